@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The system's text files (CFG, site, legacy INI, log) are single-byte files: every byte reads
+// as the character with the same code and writes back as the same byte, so what the panel sent
+// survives a round trip through a file. A byte-order mark, when a file has one, wins.
+
+// Decodes file contents: UTF-8 or UTF-16 (either order) after their byte-order mark, otherwise
+// ISO 8859-1.
+QString decodeText(const QByteArray &bytes);
+
+// Splits at CR LF, LF or a lone CR; a final line break does not start another line.
+QStringList splitLines(const QString &text);
+
+// Each line followed by CR LF, ISO 8859-1, no byte-order mark; a character above 255 becomes '?'.
+QByteArray encodeLines(const QStringList &lines);
+
+struct TextReadResult
+{
+    bool ok = false;
+    QStringList lines;
+    QString error; // why the file could not be read, when !ok
+};
+
+TextReadResult readTextFile(const QString &path);
+
+// Writes atomically: on failure the file that was there stays whole and the reason is given
+// in *error (when not null).
+bool writeTextFile(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+} // namespace platform

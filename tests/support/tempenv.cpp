@@ -1,0 +1,28 @@
+#include "support/tempenv.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace testing_support {
+
+void isolateSettings()
+{
+    static QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString config = root.filePath(QStringLiteral("config"));
+    QDir().mkpath(home);
+    QDir().mkpath(config);
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+}
+
+TempFolder::TempFolder()
+{
+    Q_ASSERT(m_dir.isValid());
+}
+
+} // namespace testing_support

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testing_support {
+
+// Points HOME, XDG_CONFIG_HOME and QSettings at a fresh temporary folder for the whole test
+// process, so no test reads or writes the user's own settings.
+void isolateSettings();
+
+// A temporary folder for one test's files.
+class TempFolder
+{
+public:
+    TempFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace testing_support
