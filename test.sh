@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 . scripts/deps.sh
 lumetra_install_deps
 
-build=build/test
+build=${LUMETRA_BUILD_DIR:-build/test}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_WERROR=ON -DLUMETRA_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
