@@ -7,6 +7,22 @@
 
 namespace testing_support {
 
+namespace {
+
+QString &isolatedConfigPath()
+{
+    static QString path;
+    return path;
+}
+
+void pointSettingsAt(const QString &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+} // namespace
+
 void isolateSettings()
 {
     static QTemporaryDir root;
@@ -18,6 +34,18 @@ void isolateSettings()
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    isolatedConfigPath() = config;
+}
+
+TempSettings::TempSettings()
+{
+    Q_ASSERT(m_dir.isValid());
+    pointSettingsAt(m_dir.path());
+}
+
+TempSettings::~TempSettings()
+{
+    pointSettingsAt(isolatedConfigPath());
 }
 
 TempFolder::TempFolder()

@@ -21,4 +21,20 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Points the user's settings at a fresh empty folder for this object's lifetime, so each test
+// starts without stored values; afterwards the process-wide temporary folder is back.
+class TempSettings
+{
+public:
+    TempSettings();
+    ~TempSettings();
+    TempSettings(const TempSettings &) = delete;
+    TempSettings &operator=(const TempSettings &) = delete;
+
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 } // namespace testing_support
