@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Comparisons and trimming of the configuration texts. The files are single-byte text whose
+// names must match whatever the locale, so letter case is folded for ASCII letters only and
+// trimming removes every code up to 32, not Unicode white space.
+
+// Equal apart from the case of ASCII letters.
+bool SameText(const QString &a, const QString &b);
+
+// pText begins with pPrefix, apart from the case of ASCII letters.
+bool StartsText(const QString &pPrefix, const QString &pText);
+
+// Without leading and trailing characters of codes 0 to 32.
+QString TrimText(const QString &pText);
+
+// The decimal integer in pText (blanks around it allowed); anything else throws platform::Error
+// with the conversion message "'<text>' is not a valid integer value".
+int StrToInt(const QString &pText);
