@@ -1,0 +1,34 @@
+#include "framework/compoundproperty.h"
+#include "framework/propertylist.h"
+#include "framework/textrules.h"
+
+namespace {
+
+using tMakeBlock = tPexBaseProperty *(*)(const QString &pName, tPexCompoundProperty *pOwner);
+
+struct tBlockKind
+{
+    const char *keyword;
+    tMakeBlock make;
+};
+
+// The block classes a file may name, in the order their keywords are tested. "Object " must
+// come before the longer keywords that begin with "Object": the blank after each keyword keeps
+// them apart.
+const tBlockKind kBlockKinds[] = {
+    {"Object", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tPexCompoundProperty>(pName, pOwner);
+     }},
+};
+
+} // namespace
+
+tPexBaseProperty *CreatePropertyByKeyword(const QString &pText, tPexCompoundProperty *pOwner)
+{
+    for (const tBlockKind &kind : kBlockKinds) {
+        const QString prefix = QString::fromLatin1(kind.keyword) + u' ';
+        if (StartsText(prefix, pText))
+            return kind.make(TrimText(pText.mid(prefix.size())), pOwner);
+    }
+    return nullptr;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "framework/baseproperty.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class tErrorList;
+class tPexCompoundProperty;
+
+// Throws the list-index error of the child lists: "List index out of bounds (<index>)".
+[[noreturn]] void ListIndexError(int pIndex);
+
+// Orders two properties for a sort: below 0, 0 or above 0.
+using tPexSortCompare = std::function<int(tPexBaseProperty *, tPexBaseProperty *)>;
+
+// An ordered list of properties that owns its entries.
+class tPexBasePropertyList
+{
+public:
+    tPexBasePropertyList() = default;
+    virtual ~tPexBasePropertyList();
+    tPexBasePropertyList(const tPexBasePropertyList &) = delete;
+    tPexBasePropertyList &operator=(const tPexBasePropertyList &) = delete;
+
+    int Count() const { return int(fItems.size()); }
+    // The entry at pIndex, or none outside 0 to Count() - 1.
+    tPexBaseProperty *Item(int pIndex) const;
+    tPexBaseProperty *GetItem(int pIndex) const { return Item(pIndex); }
+    int IndexOf(const tPexBaseProperty *pItem) const;
+
+    void Append(std::unique_ptr<tPexBaseProperty> pItem);
+    std::unique_ptr<tPexBaseProperty> Extract(int pIndex);
+    // Gives up an entry without freeing it; nothing when it is not in the list.
+    void Release(tPexBaseProperty *pItem);
+    void FreeAll() { fItems.clear(); }
+
+protected:
+    // Throws the list-index error unless 0 <= pIndex < pLimit.
+    static void CheckIndex(int pIndex, int pLimit);
+
+    std::vector<std::unique_ptr<tPexBaseProperty>> fItems;
+};
+
+// One remembered order of a child list, from before a sort.
+class tSortedChild
+{
+public:
+    tPexSortCompare Sorter;
+    std::vector<tPexBaseProperty *> List; // not owning
+
+    void Add(tPexBaseProperty *pObject) { List.push_back(pObject); }
+    void Clear() { List.clear(); }
+};
+
+// The orders a child list had before its sorts, for undo and redo of a sort.
+class tSortedChildren
+{
+public:
+    int CurrentIndex() const { return fCurrentIndex; }
+    int Count() const { return int(fEntries.size()); }
+
+    // The entry a new sort fills. A sort without comparison function is the redo of the sort
+    // taken back last and reuses its entry; any other sort drops the entries after the current.
+    tSortedChild *Next(const tPexSortCompare &pSorter);
+    tSortedChild *Undo();
+    tSortedChild *Redo();
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<tSortedChild>> fEntries;
+    int fCurrentIndex = -1;
+};
+
+// The child list of a compound. Every structural change is recorded on the owner as an undoable
+// action whose text describes the reverse step; deleted children stay alive here so that an undo
+// puts the same object back.
+class tPexPropertyList : public tPexBasePropertyList
+{
+public:
+    explicit tPexPropertyList(tPexCompoundProperty *pOwner);
+    ~tPexPropertyList() override;
+
+    tPexCompoundProperty *Owner() const { return fOwner; }
+    bool IsDirty() const;
+    void SetIsDirty(bool pState);
+    bool Undoing() const;
+    int DeletedCount() const { return fDeletedChildren.Count(); }
+    tPexBaseProperty *DeletedChild(int pIndex) const { return fDeletedChildren.Item(pIndex); }
+    const tSortedChildren &SortedChildren() const { return fSortedChildren; }
+
+    // Takes ownership of Value.
+    int Add(tPexBaseProperty *Value);
+    void Insert(int Index, std::unique_ptr<tPexBaseProperty> AObject);
+    void Delete(int Index);
+    void Delete(const QString &Index);
+    void UnDelete(int Index);
+    void UnDelete(const QString &Index);
+    void Clear();
+    void UnClear(int pCount);
+    void UnClear(const QString &pCount);
+    void UnAdd();
+    void UnInsert(int Index);
+    void UnInsert(const QString &Index);
+    void Move(int CurIndex, int NewIndex);
+    void Move(const QString &pString);
+    void UnMove(const QString &pString);
+    void Swap(int pIndex1, int pIndex2);
+    void Swap(const QString &pString);
+    void Sort(const tPexSortCompare &pSorter);
+    void UnSort(int pCount);
+    void UnSort(const QString &pCount);
+    int Remove(tPexBaseProperty *AObject);
+
+    void Undo(tPexFileUndoAction pUndoAction, const QString &pUndoString);
+    void Redo(tPexFileUndoAction pUndoAction, const QString &pUndoString);
+    // Frees the deleted children and forgets the sort history, here and in every compound
+    // child's list; throws "Internal Error - 093" during an undo.
+    void ClearUndoList(bool SendMessage);
+    void ClearRedoList();
+
+    tPexBaseProperty *FindChild(const QString &pPropertyText, const QString &pIndexText, bool Iterate) const;
+
+    // Reads the lines of the owner's block up to and including its end line.
+    bool Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors);
+    // A child for a line that matches none: the owner's own, else one chosen by the block
+    // keyword at the start of Name, else a simple property.
+    tPexBaseProperty *CreateChild(const QString &Name, const QString &Index, const QString &Value,
+                                  const QString &Comment, tErrorList *pErrors);
+    void Save(QStringList &pSaveFile, bool pShortFormat, int pIndent);
+    void RemoveInterest();
+    void ReinstateInterest();
+    void AfterRemoveInterest();
+    bool ChildMustExist() const;
+
+private:
+    void Record(tPexFileUndoAction pUndoAction, const QString &pUndoString);
+
+    tPexBasePropertyList fDeletedChildren;
+    tSortedChildren fSortedChildren;
+    tPexCompoundProperty *fOwner;
+};
+
+// The property of a block whose name begins with a block keyword and a blank ("Object Site"),
+// named by the rest of the text and owned by pOwner; none when no keyword matches.
+tPexBaseProperty *CreatePropertyByKeyword(const QString &pText, tPexCompoundProperty *pOwner);
