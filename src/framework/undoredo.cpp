@@ -1,0 +1,155 @@
+#include "framework/undoredo.h"
+
+tUndoRedoRec tUndoRedoStack::Pop()
+{
+    tUndoRedoRec record = std::move(fItems.back());
+    fItems.pop_back();
+    return record;
+}
+
+int tUndoCountStack::Pop()
+{
+    const int count = fItems.back().Count;
+    fItems.pop_back();
+    return count;
+}
+
+void tUndoRedo::UndoableAction(tUndoTab pTab, tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction,
+                               const QString &pUndoString)
+{
+    if (!fRedoActive) {
+        RedoStack.Clear();
+        RedoCountStack.Clear();
+        Fire(fOnRedoChange, false);
+    }
+    if (AccumulateSimilarActions) {
+        if (ForceSimilarActionBreak) {
+            ForceSimilarActionBreak = false;
+        } else if (!UndoStack.IsEmpty()) {
+            const tUndoRedoRec &top = UndoStack.Peek();
+            if (top.Tab == pTab && top.UndoObject == pUndoObject && top.UndoAction == pUndoAction)
+                return;
+        }
+    }
+    if (UndoStack.IsEmpty())
+        Fire(fOnUndoChange, true);
+    UndoStack.Push(tUndoRedoRec{pTab, pUndoAction, pUndoObject, pUndoString});
+    if (fGroupUndoActive && !UndoCountStack.IsEmpty())
+        ++UndoCountStack.Peek().Count;
+    else
+        UndoCountStack.Push(1);
+}
+
+void tUndoRedo::RedoableAction(tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction,
+                               const QString &pUndoString)
+{
+    if (RedoStack.IsEmpty())
+        Fire(fOnRedoChange, true);
+    RedoStack.Push(tUndoRedoRec{fRedoableTabSheet, pUndoAction, pUndoObject, pUndoString});
+    if (fGroupRedoActive && !RedoCountStack.IsEmpty())
+        ++RedoCountStack.Peek().Count;
+    else
+        RedoCountStack.Push(1);
+}
+
+int tUndoRedo::PopGroup(tUndoCountStack &pCounts)
+{
+    while (!pCounts.IsEmpty()) {
+        const int count = pCounts.Pop();
+        if (count != 0)
+            return count;
+    }
+    // Counts and records out of step: take the records one at a time.
+    return 1;
+}
+
+tUndoTab tUndoRedo::Undo()
+{
+    if (UndoStack.IsEmpty())
+        return nullptr;
+    const int count = PopGroup(UndoCountStack);
+    SetGroupRedoActive(count > 1);
+    // The group flag falls again on every way out, so an exception leaves no group open.
+    struct Close
+    {
+        tUndoRedo &history;
+        ~Close() { history.SetGroupRedoActive(false); }
+    } close{*this};
+
+    tUndoTab tab = nullptr;
+    for (int i = 0; i < count && !UndoStack.IsEmpty(); ++i) {
+        const tUndoRedoRec record = UndoStack.Pop();
+        if (UndoStack.IsEmpty())
+            Fire(fOnUndoChange, false);
+        tab = record.Tab;
+        fRedoableTabSheet = tab;
+        record.UndoObject->Undo(record.UndoAction, record.UndoString);
+    }
+    return tab;
+}
+
+tUndoTab tUndoRedo::Redo()
+{
+    if (RedoStack.IsEmpty())
+        return nullptr;
+    fRedoActive = true;
+    struct Close
+    {
+        tUndoRedo &history;
+        ~Close()
+        {
+            history.fRedoActive = false;
+            history.SetGroupUndoActive(false);
+        }
+    } close{*this};
+    const int count = PopGroup(RedoCountStack);
+    SetGroupUndoActive(count > 1);
+
+    tUndoTab tab = nullptr;
+    for (int i = 0; i < count && !RedoStack.IsEmpty(); ++i) {
+        const tUndoRedoRec record = RedoStack.Pop();
+        if (RedoStack.IsEmpty())
+            Fire(fOnRedoChange, false);
+        tab = record.Tab;
+        record.UndoObject->Redo(record.UndoAction, record.UndoString);
+    }
+    return tab;
+}
+
+void tUndoRedo::Clear()
+{
+    UndoStack.Clear();
+    UndoCountStack.Clear();
+    Fire(fOnUndoChange, false);
+    RedoStack.Clear();
+    RedoCountStack.Clear();
+    Fire(fOnRedoChange, false);
+}
+
+void tUndoRedo::SetGroupUndoActive(bool pValue)
+{
+    fGroupUndoActive = pValue;
+    if (pValue)
+        UndoCountStack.Push(0);
+}
+
+void tUndoRedo::SetGroupRedoActive(bool pValue)
+{
+    fGroupRedoActive = pValue;
+    if (pValue)
+        RedoCountStack.Push(0);
+}
+
+void tUndoRedo::SetOnUndoChange(const tOnUndoRedoChange &pHandler)
+{
+    fOnUndoChange = pHandler;
+    if (fOnUndoChange)
+        fOnUndoChange(CanUndo());
+}
+
+void tUndoRedo::SetOnRedoChange(const tOnUndoRedoChange &pHandler)
+{
+    fOnRedoChange = pHandler;
+    if (fOnRedoChange)
+        fOnRedoChange(CanRedo());
+}

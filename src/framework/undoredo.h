@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/baseproperty.h"
+#include "framework/event.h"
+
+#include <QString>
+
+#include <vector>
+
+// The tab page an action was made on. The history only stores and returns it, so the model
+// needs no widgets: the main window passes its page and casts the answer back.
+using tUndoTab = const void *;
+
+// One recorded action.
+struct tUndoRedoRec
+{
+    tUndoTab Tab = nullptr;
+    tPexFileUndoAction UndoAction = undoValue;
+    tPexBaseProperty *UndoObject = nullptr; // not owned
+    QString UndoString;
+};
+
+// The number of records in one group.
+struct tUndoCount
+{
+    int Count = 0;
+};
+
+// A last-in, first-out stack of records.
+class tUndoRedoStack
+{
+public:
+    void Push(const tUndoRedoRec &pRecord) { fItems.push_back(pRecord); }
+    tUndoRedoRec Pop();
+    tUndoRedoRec &Peek() { return fItems.back(); }
+    void Clear() { fItems.clear(); }
+    bool IsEmpty() const { return fItems.empty(); }
+    int Count() const { return int(fItems.size()); }
+
+private:
+    std::vector<tUndoRedoRec> fItems;
+};
+
+// The group sizes of a record stack; the top count belongs to the top group.
+class tUndoCountStack
+{
+public:
+    void Push(int pCount) { fItems.push_back(tUndoCount{pCount}); }
+    int Pop();
+    tUndoCount &Peek() { return fItems.back(); }
+    void Clear() { fItems.clear(); }
+    bool IsEmpty() const { return fItems.empty(); }
+    int Count() const { return int(fItems.size()); }
+
+private:
+    std::vector<tUndoCount> fItems;
+};
+
+using tOnUndoRedoChange = tEvent<void(bool Newval)>;
+
+// The undo and redo history of the property tree. It knows nothing of how to undo: it stores
+// what the tree's root delivers, in groups, each record with its tab page, and hands each record
+// back to the property that made it.
+class tUndoRedo
+{
+public:
+    tUndoRedoStack UndoStack;
+    tUndoRedoStack RedoStack;
+    tUndoCountStack UndoCountStack;
+    tUndoCountStack RedoCountStack;
+
+    bool AccumulateSimilarActions = false;
+    bool ForceSimilarActionBreak = false;
+
+    bool CanUndo() const { return !UndoStack.IsEmpty(); }
+    bool CanRedo() const { return !RedoStack.IsEmpty(); }
+
+    void UndoableAction(tUndoTab pTab, tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction,
+                        const QString &pUndoString);
+    void RedoableAction(tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction, const QString &pUndoString);
+
+    // Reverses the top group; answers the tab of its earliest action, or none with nothing to do.
+    tUndoTab Undo();
+    // Reapplies the top group of the redo side; answers the tab of the last action processed.
+    tUndoTab Redo();
+    void Clear();
+
+    bool GroupUndoActive() const { return fGroupUndoActive; }
+    // True opens a group that the following undoable actions join.
+    void SetGroupUndoActive(bool pValue);
+    bool GroupRedoActive() const { return fGroupRedoActive; }
+    void SetGroupRedoActive(bool pValue);
+
+    const tOnUndoRedoChange &OnUndoChange() const { return fOnUndoChange; }
+    // An assigned handler is called at once with the present state.
+    void SetOnUndoChange(const tOnUndoRedoChange &pHandler);
+    const tOnUndoRedoChange &OnRedoChange() const { return fOnRedoChange; }
+    void SetOnRedoChange(const tOnUndoRedoChange &pHandler);
+
+private:
+    // The size of the top group that is not empty; groups opened without a record are dropped.
+    static int PopGroup(tUndoCountStack &pCounts);
+
+    tOnUndoRedoChange fOnUndoChange;
+    tOnUndoRedoChange fOnRedoChange;
+    bool fGroupUndoActive = false;
+    bool fGroupRedoActive = false;
+    bool fRedoActive = false;
+    tUndoTab fRedoableTabSheet = nullptr;
+};

@@ -1,0 +1,171 @@
+#include "framework/undoredo.h"
+
+#include "historylink.h"
+#include "propertytree.h"
+
+#include <gtest/gtest.h>
+
+using namespace property_testing;
+
+namespace {
+
+const int kPage1 = 1, kPage2 = 2, kPage3 = 3;
+
+// A root with three values, recording into a history that starts empty.
+struct Edits
+{
+    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
+    tPexSimpleProperty *a = NewProperty<tPexSimpleProperty>("A", root.get());
+    tPexSimpleProperty *b = NewProperty<tPexSimpleProperty>("B", root.get());
+    tPexSimpleProperty *c = NewProperty<tPexSimpleProperty>("C", root.get());
+    tHistoryLink link{root.get()};
+    tUndoRedo &history = link.history;
+    QStringList events;
+
+    Edits()
+    {
+        history.SetOnUndoChange([this](bool can) { events << QStringLiteral("undo %1").arg(can); });
+        history.SetOnRedoChange([this](bool can) { events << QStringLiteral("redo %1").arg(can); });
+        events.clear();
+    }
+
+    void Edit(tPexSimpleProperty *p, const char *value, const int &page)
+    {
+        link.activeTab = &page;
+        p->SetValue(value);
+    }
+    QString Values() const { return a->Value() + "," + b->Value() + "," + c->Value(); }
+};
+
+} // namespace
+
+TEST(UndoRedo, TwoEditsUndoneAndRedone)
+{
+    Edits t;
+    t.Edit(t.a, "a1", kPage1);
+    t.Edit(t.b, "b1", kPage2);
+    EXPECT_EQ(t.events, QStringList({"redo 0", "undo 1", "redo 0"}));
+
+    t.events.clear();
+    t.link.activeTab = &kPage3;
+    EXPECT_EQ(t.history.Undo(), &kPage2);
+    EXPECT_EQ(t.events, QStringList({"redo 1"}));
+    EXPECT_EQ(t.history.Undo(), &kPage1);
+    EXPECT_EQ(t.events, QStringList({"redo 1", "undo 0"}));
+    EXPECT_EQ(t.Values(), ",,");
+
+    t.events.clear();
+    EXPECT_EQ(t.history.Redo(), &kPage1);
+    EXPECT_EQ(t.events, QStringList({"undo 1"}));
+    EXPECT_EQ(t.history.Redo(), &kPage2);
+    EXPECT_EQ(t.events, QStringList({"undo 1", "redo 0"}));
+    EXPECT_EQ(t.Values(), "a1,b1,");
+    // Actions recorded while a redo runs carry the page active at that moment.
+    EXPECT_EQ(t.history.UndoStack.Peek().Tab, &kPage3);
+}
+
+TEST(UndoRedo, GroupUndoesAsOneStep)
+{
+    Edits t;
+    t.Edit(t.c, "c0", kPage3);
+    t.history.SetGroupUndoActive(true);
+    t.Edit(t.a, "a1", kPage1);
+    t.Edit(t.b, "b1", kPage2);
+    t.Edit(t.c, "c1", kPage2);
+    t.history.SetGroupUndoActive(false);
+    QStringList order;
+    t.root->SetOnChange([&](tPexBaseProperty *p) { order << p->PropertyName(); });
+    order.clear();
+
+    EXPECT_EQ(t.history.Undo(), &kPage1); // the earliest change of the group
+    EXPECT_EQ(order, QStringList({"C", "B", "A"}));
+    EXPECT_EQ(t.Values(), ",,c0");
+    EXPECT_EQ(t.history.RedoCountStack.Count(), 1);
+    EXPECT_FALSE(t.history.GroupRedoActive());
+
+    order.clear();
+    t.history.Redo();
+    EXPECT_EQ(order, QStringList({"A", "B", "C"}));
+    EXPECT_EQ(t.Values(), "a1,b1,c1");
+    EXPECT_FALSE(t.history.GroupUndoActive());
+
+    t.Edit(t.a, "a2", kPage1); // a group of its own
+    t.history.Undo();
+    EXPECT_EQ(t.Values(), "a1,b1,c1");
+    t.history.Undo();
+    EXPECT_EQ(t.Values(), ",,c0");
+}
+
+TEST(UndoRedo, NewEditEmptiesTheRedoSide)
+{
+    Edits t;
+    t.Edit(t.a, "a1", kPage1);
+    t.history.Undo();
+    ASSERT_TRUE(t.history.CanRedo());
+    t.events.clear();
+    t.Edit(t.b, "b1", kPage1);
+    EXPECT_FALSE(t.history.CanRedo());
+    EXPECT_EQ(t.events, QStringList({"redo 0", "undo 1"}));
+    EXPECT_EQ(t.history.Redo(), nullptr);
+}
+
+TEST(UndoRedo, NothingToDoAndEmptyGroups)
+{
+    Edits t;
+    EXPECT_EQ(t.history.Undo(), nullptr);
+    EXPECT_EQ(t.history.Redo(), nullptr);
+    EXPECT_TRUE(t.events.isEmpty());
+
+    t.Edit(t.a, "a1", kPage1);
+    t.history.SetGroupUndoActive(true);
+    t.history.SetGroupUndoActive(false);
+    t.history.SetGroupUndoActive(true);
+    t.history.SetGroupUndoActive(false);
+    EXPECT_EQ(t.history.Undo(), &kPage1);
+    EXPECT_EQ(t.Values(), ",,");
+    EXPECT_TRUE(t.history.UndoCountStack.IsEmpty());
+}
+
+TEST(UndoRedo, AssigningAHandlerCallsItAtOnce)
+{
+    Edits t;
+    t.Edit(t.a, "a1", kPage1);
+    QStringList calls;
+    t.history.SetOnUndoChange([&](bool can) { calls << QStringLiteral("undo %1").arg(can); });
+    t.history.SetOnRedoChange([&](bool can) { calls << QStringLiteral("redo %1").arg(can); });
+    EXPECT_EQ(calls, QStringList({"undo 1", "redo 0"}));
+
+    calls.clear();
+    t.history.Clear();
+    EXPECT_EQ(calls, QStringList({"undo 0", "redo 0"}));
+    EXPECT_FALSE(t.history.CanUndo());
+}
+
+TEST(UndoRedo, AnObjectBuiltInALiveTreeUndoesWhole)
+{
+    // One Undo takes back the arrival of the new object, never a child its constructor made.
+    Edits t;
+    auto *zone = NewProperty<tBuiltCompound>("Zone", t.root.get());
+    EXPECT_EQ(t.history.UndoStack.Count(), 1);
+    t.history.Undo();
+    EXPECT_EQ(ChildNames(t.root.get()), "A B C");
+    EXPECT_EQ(ChildNames(zone), "First Second");
+    EXPECT_EQ(zone->Second->Value(), "built");
+    t.history.Redo();
+    EXPECT_EQ(t.root->Entry(3), zone);
+    EXPECT_FALSE(t.history.CanRedo());
+
+    // The same holds while an undo is running: a handler that builds records no redo of it.
+    t.history.Clear();
+    t.Edit(t.a, "a1", kPage1);
+    tBuiltCompound *built = nullptr;
+    t.root->SetOnChange([&](tPexBaseProperty *changed) {
+        if (changed == t.a && !built)
+            built = NewProperty<tBuiltCompound>("Built", t.root.get());
+    });
+    t.history.Undo();
+    ASSERT_NE(built, nullptr);
+    // The redo side holds the value and the arrival of Built, nothing from inside it.
+    EXPECT_EQ(t.history.RedoStack.Count(), 2);
+    EXPECT_EQ(t.history.RedoStack.Peek().UndoObject, t.root.get());
+}
