@@ -1,6 +1,7 @@
 #include "controls/specialvalues.h"
 
 #include "controls/controltext.h"
+#include "framework/textrules.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ tSpecialValuesList::Line tSpecialValuesList::Split(const QString &pLine)
     const qsizetype eq = pLine.indexOf(QLatin1Char('='));
     if (eq < 0)
         throw platform::Error(QStringLiteral("Invalid Value ") + Quoted(pLine) + QStringLiteral(" in Special values table"));
-    return {TrimCodes(pLine.left(eq)), TrimCodes(pLine.mid(eq + 1, 255))};
+    return {TrimText(pLine.left(eq)), TrimText(pLine.mid(eq + 1, 255))};
 }
 
 void tSpecialValuesList::CheckValid() const
@@ -27,7 +28,7 @@ void tSpecialValuesList::CheckValid() const
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
             throw platform::Error(QStringLiteral("Invalid String ") + Quoted(line) + QStringLiteral(" in Special values table"));
-        const QString number = TrimCodes(line.mid(eq + 1, 255));
+        const QString number = TrimText(line.mid(eq + 1, 255));
         int value = 0;
         if (!TryStrToInt(number, value))
             throw platform::Error(QStringLiteral("Invalid Value ") + Quoted(number) + QStringLiteral(" in ")
@@ -37,9 +38,9 @@ void tSpecialValuesList::CheckValid() const
 
 bool tSpecialValuesList::IsValid(const QString &pString) const
 {
-    const QString wanted = TrimCodes(pString);
+    const QString wanted = TrimText(pString);
     for (const QString &line : fLines) {
-        if (SameTextAscii(Split(line).name, wanted))
+        if (SameText(Split(line).name, wanted))
             return true;
     }
     return false;
@@ -56,10 +57,10 @@ bool tSpecialValuesList::IsValid(int pVal) const
 
 int tSpecialValuesList::ValueToInt(const QString &pString) const
 {
-    const QString wanted = TrimCodes(pString);
+    const QString wanted = TrimText(pString);
     for (const QString &line : fLines) {
         const Line parts = Split(line);
-        if (SameTextAscii(parts.name, wanted))
+        if (SameText(parts.name, wanted))
             return StrToInt(parts.number);
     }
     throw ExceptionSpecialValuesList(kNotFound);

@@ -1,6 +1,6 @@
 #include "controls/timespinbutton.h"
 
-#include "controls/controltext.h"
+#include "framework/textrules.h"
 #include "platform/exception.h"
 
 TTimeSpinButton::TTimeSpinButton(QWidget *parent)
@@ -99,7 +99,7 @@ void TTimeSpinButton::UpdateText()
 
 bool TTimeSpinButton::IsInfinityText(const QString &pText) const
 {
-    return SameTextAscii(pText, fInfinityText) || pText == QLatin1String("--");
+    return SameText(pText, fInfinityText) || pText == QLatin1String("--");
 }
 
 void TTimeSpinButton::Change()

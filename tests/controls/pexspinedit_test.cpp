@@ -24,7 +24,7 @@ TEST(PexSpinEdit, IsValidFollowsRangeAndSpecialValues)
     const Case cases[] = {
         {1, 64, "", "64", true},     {1, 64, "", "1", true},       {1, 64, "", "65", false},
         {1, 64, "", "0", false},     {1, 64, "", "", false},       {1, 64, "", "x", false},
-        {1, 64, "", "-3", false},    {1, 64, "", "6 4", false},
+        {1, 64, "", "-3", false},    {1, 64, "", "6 4", false},   {1, 64, "", " 7 ", true},
         {0, 0, "", "123456", true},  {0, 0, "", "-7", true},       {0, 0, "", "x", false},
         {0, 0, "", "", false},
         {1, 64, "Off=0", "off", true},   {1, 64, "Off=0", " OFF ", true},

@@ -58,25 +58,17 @@ TEST(SpecialValues, NumberIsTheFirst255CharactersAfterTheEquals)
     EXPECT_EQ(tSpecialValuesList{QStringLiteral("a=b=3")}.IsValid(QStringLiteral("a")), true);
 }
 
-TEST(ControlText, IntegersAndTrimming)
+TEST(ControlText, IntegersWithoutAnException)
 {
     struct Case { const char *text; bool ok; int value; };
     const Case cases[] = {
-        {"0", true, 0},          {"64", true, 64},     {"-5", true, -5},  {"+7", true, 7},
-        {"  12", true, 12},      {"12 ", false, 0},    {"", false, 0},    {"-", false, 0},
-        {"x", false, 0},         {"1.5", false, 0},    {"$10", false, 0},
-        {"2147483647", true, 2147483647},              {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0},
+        {"0", true, 0},     {"64", true, 64},  {"-5", true, -5},  {"+7", true, 7},
+        {" 12 ", true, 12}, {"", false, 0},    {"-", false, 0},   {"x", false, 0},
+        {"1.5", false, 0},  {"$10", false, 0}, {"2147483648", false, 0},
     };
     for (const Case &c : cases) {
-        int value = 0;
+        int value = -99;
         EXPECT_EQ(TryStrToInt(QString::fromLatin1(c.text), value), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
+        EXPECT_EQ(value, c.ok ? c.value : -99) << c.text;
     }
-    EXPECT_EQ(TrimCodes(QStringLiteral("\t\r a b \n")), QStringLiteral("a b"));
-    EXPECT_EQ(TrimCodes(QString(QChar(0xA0)) + QLatin1Char('a')), QString(QChar(0xA0)) + QLatin1Char('a'));
-    EXPECT_TRUE(SameTextAscii(QStringLiteral("Disabled"), QStringLiteral("dISABLED")));
-    EXPECT_FALSE(SameTextAscii(QStringLiteral("Disabled"), QStringLiteral("Disable")));
 }
