@@ -1,11 +1,11 @@
 #include "framework/registry.h"
 
+#include "framework/textrules.h"
+
 #include "platform/exception.h"
 #include "platform/windowplacement.h"
 
 #include <QSettings>
-
-#include <climits>
 
 namespace {
 
@@ -33,34 +33,6 @@ QString SettingsPath(const QString &pKey)
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
-}
-
-// A decimal integer with an optional sign and nothing else, within 32 bits.
-bool ParseInteger(const QString &pText, int &pResult)
-{
-    if (pText.isEmpty())
-        return false;
-    qint64 value = 0;
-    int i = 0;
-    const bool negative = pText[0] == QLatin1Char('-');
-    if (negative || pText[0] == QLatin1Char('+'))
-        i = 1;
-    if (i == pText.size())
-        return false;
-    for (; i < pText.size(); ++i) {
-        const QChar c = pText[i];
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > qint64(1) << 31)
-            return false;
-    }
-    if (negative)
-        value = -value;
-    if (value < INT_MIN || value > INT_MAX)
-        return false;
-    pResult = int(value);
-    return true;
 }
 
 } // namespace
@@ -149,11 +121,13 @@ int TPexRegistry::ReadInteger(const QString &pName)
     const QVariant value = iRegistry->value(pName);
     if (!value.isValid())
         throw platform::Error(QStringLiteral("Failed to get data for '%1'").arg(pName));
-    int result = 0;
     if (value.typeId() == QMetaType::Int)
         return value.toInt();
-    if (value.typeId() == QMetaType::QString && ParseInteger(value.toString(), result))
-        return result;
+    try {
+        if (value.typeId() == QMetaType::QString)
+            return StrToInt(value.toString());
+    } catch (const platform::Error &) {
+    }
     throw platform::Error(QStringLiteral("Invalid data type for '%1'").arg(pName));
 }
 
