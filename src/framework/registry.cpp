@@ -1,7 +1,6 @@
 #include "framework/registry.h"
 
 #include "framework/textrules.h"
-
 #include "platform/exception.h"
 #include "platform/windowplacement.h"
 

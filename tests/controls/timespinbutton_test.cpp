@@ -53,6 +53,12 @@ TEST(TimeSpinButton, Defaults)
     EXPECT_TRUE(spin.IsInfinityAllowed());
     EXPECT_EQ(spin.InfinityText(), QStringLiteral("--"));
     EXPECT_EQ(spin.Increment(), 1);
+
+    // Showing the control and leaving it keep the text as it is.
+    spin.SetText(QStringLiteral("0:5"));
+    spin.show();
+    QApplication::processEvents();
+    EXPECT_EQ(spin.Text(), QStringLiteral("0:5"));
 }
 
 TEST(TimeSpinButton, ButtonsWrapOrFallIntoInfinityAtTheLimits)
