@@ -143,12 +143,7 @@ protected:
     void SetUp() override
     {
         LineTest::SetUp();
-        panel.SetPort(kPort);
-        panel.SetDataBits(db8BITS);
-        panel.SetParity(ptNONE);
-        panel.ComPort1().SetComPortPollingDelay(10);
-        panel.Loaded();
-        ASSERT_TRUE(panel.OpenComms());
+        ASSERT_TRUE(openPanel(panel));
     }
 
     TCommsPanel panel;

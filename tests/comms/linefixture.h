@@ -1,11 +1,30 @@
 #pragma once
 
+#include "comms/commspanel.h"
 #include "panel/panelline.h"
 #include "platform/exception.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Each character's code as two or more upper-case hex digits, blank-separated: "41 00 41".
+inline QString hex(const QString &text)
+{
+    QStringList parts;
+    for (QChar c : text)
+        parts << QStringLiteral("%1").arg(unsigned(c.unicode()), 2, 16, QChar(u'0')).toUpper();
+    return parts.join(u' ');
+}
 
 // A pty line linked as COM7 in a temporary ports folder, for tests that open a real port.
 class LineTest : public ::testing::Test
@@ -19,6 +38,18 @@ protected:
     bool waitForBytes(int count, int timeoutMs = 10000)
     {
         return panel_sim::waitUntil([&] { return line->received().size() >= count; }, timeoutMs);
+    }
+
+    // Opens a port panel on the line as the program sets it up (8 data bits, no parity), from
+    // Loaded on, polled every 10 ms.
+    static bool openPanel(TCommsPanel &panel)
+    {
+        panel.SetPort(kPort);
+        panel.SetDataBits(db8BITS);
+        panel.SetParity(ptNONE);
+        panel.ComPort1().SetComPortPollingDelay(10);
+        panel.Loaded();
+        return panel.OpenComms();
     }
 
     panel_sim::PortsFolder ports;

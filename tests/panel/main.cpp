@@ -1,7 +1,9 @@
 // panel-sim: makes a pty line linked as COMn and plays the panel's end of it, so the program
-// can be tried by hand. Start it, then start the program with LUMETRA_PORTS set as printed.
+// can be tried by hand. Start it, then start the program with LUMETRA_PORTS set as printed
+// (the program's port number must match --port; the program's own default is 29).
 
 #include "panel/panelline.h"
+#include "panel/panelsimulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,7 +46,15 @@ int main(int argc, char **argv)
                                        QStringLiteral("Folder for the link (default: a new temporary folder)."),
                                        QStringLiteral("folder"));
     const QCommandLineOption paceOption(QStringLiteral("pace"), QStringLiteral("Send at 960 bytes/s."));
-    parser.addOptions({portOption, dirOption, paceOption});
+    const QCommandLineOption firmwareOption(QStringLiteral("firmware"),
+                                            QStringLiteral("Firmware version text (10A00)."),
+                                            QStringLiteral("text"), QStringLiteral("10A00"));
+    const QCommandLineOption noLinkOption(QStringLiteral("no-link"),
+                                          QStringLiteral("The program link is not fitted."));
+    const QCommandLineOption logOption(QStringLiteral("log-line"),
+                                       QStringLiteral("A line of the event log sent after 'V' (repeatable)."),
+                                       QStringLiteral("text"));
+    parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption});
     parser.process(app);
 
     bool ok = false;
@@ -63,8 +73,18 @@ int main(int argc, char **argv)
         return 1;
     }
     line.setPaced(parser.isSet(paceOption));
-    line.onReceived = [](const QByteArray &bytes) {
-        std::printf("rx %s\n", qPrintable(hexBytes(bytes)));
+    panel_sim::PanelSimulator panel(line);
+    panel.setFirmwareVersion(parser.value(firmwareOption).toLatin1());
+    panel.setLinkFitted(!parser.isSet(noLinkOption));
+    QList<QByteArray> log;
+    for (const QString &text : parser.values(logOption))
+        log.append(text.toLatin1());
+    if (log.isEmpty())
+        log = {"Panel simulator event log", "No events"};
+    panel.setLogLines(log);
+    panel.onFrame = [](const panel_sim::PcFrame &frame) {
+        std::printf("frame %02X '%c' data [%s]%s\n", frame.type, frame.type >= 32 && frame.type < 127 ? frame.type : '?',
+                    qPrintable(hexBytes(frame.data)), frame.checksumOK ? "" : " bad checksum");
         std::fflush(stdout);
     };
 

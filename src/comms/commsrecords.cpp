@@ -1,0 +1,144 @@
+#include "comms/commsrecords.h"
+
+#include "framework/common.h"
+#include "platform/exception.h"
+
+namespace {
+
+constexpr char16_t kSOH = 0x01;
+constexpr char16_t kACK = 0x06;
+constexpr char16_t kLF = 0x0A;
+constexpr char16_t kCR = 0x0D;
+constexpr char16_t kNAK = 0x15;
+
+// Only the low byte of a character travels, so only it counts in the checksum.
+quint8 byteOf(QChar c)
+{
+    return quint8(c.unicode() & 0xFF);
+}
+
+} // namespace
+
+tLCommsRecord::tLCommsRecord()
+{
+    tLCommsRecord::Clear();
+}
+
+tLCommsRecord::~tLCommsRecord() = default;
+
+void tLCommsRecord::Clear()
+{
+    fRecordType = QChar(0);
+    fDataLen = 0;
+    fData.clear();
+    fState = sEmpty;
+}
+
+void tLCommsRecord::SetRecordType(QChar pType)
+{
+    fRecordType = pType;
+    fState = sRecTypeRecieved;
+}
+
+void tLCommsRecord::SetData(const QString &pData)
+{
+    fData = pData;
+    fState = sDataReceived;
+}
+
+QString tLCommsRecord::TooLongMessage()
+{
+    return QStringLiteral("Record data longer than %1 bytes").arg(kMaxDataLen);
+}
+
+QString tLCommsRecord::Rec()
+{
+    if (fData.size() > kMaxDataLen)
+        throw platform::Error(TooLongMessage());
+    fDataLen = qint32(fData.size());
+    QString body;
+    body.reserve(fDataLen + 2);
+    body += fRecordType;
+    body += QChar(char16_t(fDataLen));
+    body += fData;
+    fChecksum = 0;
+    for (QChar c : body)
+        fChecksum = quint8(fChecksum + byteOf(c));
+    fState = sComplete;
+    return QChar(kSOH) + body + QChar(char16_t(fChecksum));
+}
+
+void tInCommsRecord::Clear()
+{
+    tLCommsRecord::Clear();
+    fChecksumOK = false;
+}
+
+void tInCommsRecord::ClearToCR()
+{
+    if (fData.endsWith(QChar(kCR)))
+        Clear();
+}
+
+void tInCommsRecord::AddLogChar(QChar NewVal)
+{
+    switch (NewVal.unicode()) {
+    case kLF: return;
+    case kCR:
+        if (fState == sComplete)
+            fData.clear();
+        Fire(fOnRcvLogLine, PrintableText(fData));
+        fState = sComplete;
+        return;
+    default:
+        if (fState == sComplete)
+            Clear();
+        fData += NewVal;
+    }
+}
+
+void tInCommsRecord::AddChar(QChar NewVal)
+{
+    if (fMode == mLogMode) {
+        AddLogChar(NewVal);
+        return;
+    }
+    const quint8 byte = byteOf(NewVal);
+    switch (fState) {
+    case sComplete:
+        Clear();
+        [[fallthrough]];
+    case sEmpty:
+        if (NewVal.unicode() == kACK || NewVal.unicode() == kNAK) {
+            const TLCommAction &event = NewVal.unicode() == kACK ? fOnAck : fOnNak;
+            if (event) {
+                fState = sComplete;
+                event(this);
+            }
+            return;
+        }
+        fRecordType = NewVal;
+        fChecksum = byte;
+        // Text left from log mode or from a record cut short must not lead this record's data.
+        fData.clear();
+        fState = sRecTypeRecieved;
+        return;
+    case sRecTypeRecieved:
+        fDataLen = byte;
+        fChecksum = quint8(fChecksum + byte);
+        fState = byte > 0 ? sLengthReceived : sDataReceived;
+        return;
+    case sLengthReceived:
+        fData += NewVal;
+        fChecksum = quint8(fChecksum + byte);
+        if (fData.size() >= fDataLen)
+            fState = sDataReceived;
+        return;
+    case sDataReceived:
+        fChecksumRcvd = NewVal;
+        fChecksumOK = byte == fChecksum;
+        fState = sComplete;
+        Fire(fOnRcvRec, static_cast<const tInCommsRecord *>(this));
+        return;
+    }
+}

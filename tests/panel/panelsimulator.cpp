@@ -1,0 +1,202 @@
+#include "panel/panelsimulator.h"
+
+#include "panel/panelline.h"
+
+#include <QTimer>
+
+namespace panel_sim {
+
+namespace {
+
+constexpr char kSOH = 0x01;
+constexpr char kACK = 0x06;
+constexpr char kNAK = 0x15;
+
+} // namespace
+
+PanelSimulator::PanelSimulator(PanelLine &line)
+    : m_line(line)
+    , m_logTimer(std::make_unique<QTimer>())
+    , m_pieceTimer(std::make_unique<QTimer>())
+{
+    m_line.onReceived = [this](const QByteArray &bytes) { receive(bytes); };
+    m_logTimer->setInterval(20);
+    QObject::connect(m_logTimer.get(), &QTimer::timeout, m_logTimer.get(), [this] { sendNextLogLine(); });
+    m_pieceTimer->setInterval(30);
+    m_pieceTimer->setSingleShot(true);
+    QObject::connect(m_pieceTimer.get(), &QTimer::timeout, m_pieceTimer.get(), [this] { sendNextPiece(); });
+}
+
+PanelSimulator::~PanelSimulator()
+{
+    m_line.onReceived = nullptr;
+}
+
+void PanelSimulator::setLogLines(const QList<QByteArray> &lines, bool repeat)
+{
+    m_logLines = lines;
+    m_logRepeat = repeat;
+}
+
+void PanelSimulator::setLogInterval(int ms)
+{
+    m_logTimer->setInterval(ms);
+}
+
+void PanelSimulator::setSplitWrites(int pieces, int gapMs)
+{
+    m_pieces = std::max(1, pieces);
+    m_pieceTimer->setInterval(gapMs);
+}
+
+void PanelSimulator::script(Reply reply, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        m_script.append(reply);
+}
+
+QByteArray PanelSimulator::panelRecord(quint8 type, const QByteArray &data)
+{
+    QByteArray record;
+    record.append(char(type));
+    record.append(char(data.size()));
+    record.append(data);
+    quint8 sum = 0;
+    for (char c : record)
+        sum = quint8(sum + quint8(c));
+    record.append(char(sum));
+    return record;
+}
+
+void PanelSimulator::sendRecord(quint8 type, const QByteArray &data)
+{
+    send(panelRecord(type, data));
+}
+
+QByteArray PanelSimulator::frameTypes() const
+{
+    QByteArray types;
+    for (const PcFrame &frame : m_frames)
+        types.append(char(frame.type));
+    return types;
+}
+
+bool PanelSimulator::streaming() const
+{
+    return m_logTimer->isActive();
+}
+
+void PanelSimulator::receive(const QByteArray &bytes)
+{
+    for (char c : bytes) {
+        const quint8 byte = quint8(c);
+        switch (m_state) {
+        case State::WaitSOH:
+            // Anything outside a frame is ignored; a new frame ends the log stream.
+            if (c == kSOH) {
+                m_logTimer->stop();
+                m_current = PcFrame();
+                m_state = State::Type;
+            }
+            break;
+        case State::Type:
+            m_current.type = byte;
+            m_sum = byte;
+            m_state = State::Length;
+            break;
+        case State::Length:
+            m_length = byte;
+            m_sum = quint8(m_sum + byte);
+            m_state = m_length > 0 ? State::Data : State::Checksum;
+            break;
+        case State::Data:
+            m_current.data.append(c);
+            m_sum = quint8(m_sum + byte);
+            if (m_current.data.size() == m_length)
+                m_state = State::Checksum;
+            break;
+        case State::Checksum:
+            m_current.checksumOK = byte == m_sum;
+            m_current.ms = m_line.now();
+            m_state = State::WaitSOH;
+            m_frames.append(m_current);
+            if (onFrame)
+                onFrame(m_current);
+            answer(m_current);
+            break;
+        }
+    }
+}
+
+void PanelSimulator::answer(const PcFrame &frame)
+{
+    const Reply reply = m_script.isEmpty() ? Reply::Normal : m_script.takeFirst();
+    switch (reply) {
+    case Reply::Silence: return;
+    case Reply::Ack: send(QByteArray(1, kACK)); return;
+    case Reply::Nak: send(QByteArray(1, kNAK)); return;
+    default: break;
+    }
+    if (!frame.checksumOK) {
+        send(QByteArray(1, kNAK));
+        return;
+    }
+    QByteArray record;
+    switch (frame.type) {
+    case 'A': record = panelRecord('A', {}); break;
+    case 'B': record = panelRecord('B', QByteArray(1, m_linkFitted ? 1 : 0)); break;
+    case '\\': record = panelRecord('\\', m_firmware); break;
+    case 'V':
+        m_logIndex = 0;
+        m_logTimer->start();
+        return;
+    default:
+        if (reply == Reply::Normal) {
+            send(QByteArray(1, kACK));
+            return;
+        }
+        record = panelRecord(frame.type, {});
+    }
+    if (reply == Reply::BadChecksum)
+        record[record.size() - 1] = char(record.back() + 1);
+    else if (reply == Reply::Truncated)
+        record.chop(1);
+    send(record);
+}
+
+void PanelSimulator::send(const QByteArray &bytes)
+{
+    if (m_pieces <= 1 && m_piecesPending.isEmpty()) {
+        m_line.write(bytes);
+        return;
+    }
+    const qsizetype size = (bytes.size() + m_pieces - 1) / m_pieces;
+    for (qsizetype at = 0; at < bytes.size(); at += size)
+        m_piecesPending.append(bytes.mid(at, size));
+    if (!m_pieceTimer->isActive())
+        sendNextPiece();
+}
+
+void PanelSimulator::sendNextPiece()
+{
+    if (m_piecesPending.isEmpty())
+        return;
+    m_line.write(m_piecesPending.takeFirst());
+    if (!m_piecesPending.isEmpty())
+        m_pieceTimer->start();
+}
+
+void PanelSimulator::sendNextLogLine()
+{
+    if (m_logIndex >= m_logLines.size()) {
+        if (!m_logRepeat || m_logLines.isEmpty()) {
+            m_logTimer->stop();
+            return;
+        }
+        m_logIndex = 0;
+    }
+    send(m_logLines.at(m_logIndex++) + "\r\n");
+    ++m_logLinesSent;
+}
+
+} // namespace panel_sim

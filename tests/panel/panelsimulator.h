@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace panel_sim {
+
+class PanelLine;
+
+// A frame the program sent, as the panel read it: SOH, type, length, data, checksum.
+struct PcFrame
+{
+    quint8 type = 0;
+    QByteArray data;
+    bool checksumOK = false;
+    qint64 ms = 0; // the line's clock when the checksum byte arrived
+};
+
+// How the panel answers the next frame.
+enum class Reply {
+    Normal,      // as the panel does (below)
+    Ack,         // a lone ACK
+    Nak,         // a lone NAK
+    Silence,     // nothing at all
+    BadChecksum, // the normal record with its checksum off by one
+    Truncated,   // the normal record without its last byte, the rest never sent
+};
+
+// The panel's side of the link records, written from the protocol: it answers the handshake 'A'
+// with a record 'A', the program-link check 'B' with a record 'B' whose data byte is 1 when the
+// link is fitted, the firmware-version request '\' with a record '\' holding the version text,
+// and 'V' by sending its event log as text lines (CR LF) until the next frame begins. Any other
+// frame is acknowledged. A frame with a wrong checksum is refused with NAK. Replies can be
+// scripted per frame and split over several writes.
+class PanelSimulator
+{
+public:
+    explicit PanelSimulator(PanelLine &line);
+    ~PanelSimulator();
+    PanelSimulator(const PanelSimulator &) = delete;
+    PanelSimulator &operator=(const PanelSimulator &) = delete;
+
+    void setLinkFitted(bool fitted) { m_linkFitted = fitted; }
+    void setFirmwareVersion(const QByteArray &version) { m_firmware = version; }
+    // The log sent after 'V': once, or over and over while repeat is set.
+    void setLogLines(const QList<QByteArray> &lines, bool repeat = false);
+    void setLogInterval(int ms);
+    // Each reply goes out in this many writes, gapMs apart.
+    void setSplitWrites(int pieces, int gapMs = 30);
+    // The next frames are answered so, one reply per frame, then Normal again.
+    void script(Reply reply, int frames = 1);
+
+    // Sends a record of the panel's own at once.
+    void sendRecord(quint8 type, const QByteArray &data);
+    // A record as the panel frames it: type, length, data, checksum.
+    static QByteArray panelRecord(quint8 type, const QByteArray &data);
+
+    const QList<PcFrame> &frames() const { return m_frames; }
+    // The types of the frames received so far, in order.
+    QByteArray frameTypes() const;
+    bool streaming() const;
+    int logLinesSent() const { return m_logLinesSent; }
+
+    // Called with every frame read, before it is answered.
+    std::function<void(const PcFrame &)> onFrame;
+
+private:
+    enum class State { WaitSOH, Type, Length, Data, Checksum };
+
+    void receive(const QByteArray &bytes);
+    void answer(const PcFrame &frame);
+    void send(const QByteArray &bytes);
+    void sendNextPiece();
+    void sendNextLogLine();
+
+    PanelLine &m_line;
+    State m_state = State::WaitSOH;
+    PcFrame m_current;
+    int m_length = 0;
+    quint8 m_sum = 0;
+
+    bool m_linkFitted = true;
+    QByteArray m_firmware = "10A00";
+    QList<QByteArray> m_logLines;
+    bool m_logRepeat = false;
+    int m_logIndex = 0;
+    int m_logLinesSent = 0;
+    QList<Reply> m_script;
+    int m_pieces = 1;
+    QList<QByteArray> m_piecesPending;
+    QList<PcFrame> m_frames;
+    std::unique_ptr<QTimer> m_logTimer;
+    std::unique_ptr<QTimer> m_pieceTimer;
+};
+
+} // namespace panel_sim
