@@ -1,4 +1,5 @@
 #include "framework/compoundproperty.h"
+#include "framework/fileproperty.h"
 #include "framework/propertylist.h"
 #include "framework/textrules.h"
 
@@ -18,6 +19,9 @@ struct tBlockKind
 const tBlockKind kBlockKinds[] = {
     {"Object", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
          return NewProperty<tPexCompoundProperty>(pName, pOwner);
+     }},
+    {"File", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tPexFileProperty>(pName, pOwner);
      }},
 };
 

@@ -1,0 +1,445 @@
+// A property tree bound to a text file: reading, writing, the header check, the save dialog
+// binding, and what failed reads and writes leave behind.
+
+#include "historylink.h"
+#include "propertytree.h"
+#include "scriptedsavedialog.h"
+
+#include "framework/fileproperty.h"
+#include "framework/translation.h"
+#include "platform/exception.h"
+#include "support/filesizelimit.h"
+#include "support/scriptedmessages.h"
+#include "support/tempenv.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace property_testing;
+
+namespace {
+
+void WriteBytes(const QString &pPath, const QByteArray &pBytes)
+{
+    QFile file(pPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pBytes);
+}
+
+QByteArray ReadBytes(const QString &pPath)
+{
+    QFile file(pPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList ErrorTexts(tPexFileProperty *pFile)
+{
+    QStringList texts;
+    for (int i = 0; i < pFile->ErrorList()->Count(); ++i)
+        texts << pFile->ErrorList()->Error(i)->ErrorText();
+    return texts;
+}
+
+const QByteArray kGolden = "File Site\r\n"
+                           "  Name = Lumetra Site\r\n"
+                           "  Object Block\r\n"
+                           "    Active Child = 1\r\n"
+                           "    Text( 0 ) = first\r\n"
+                           "    Note = \r\n"
+                           "  End Object\r\n"
+                           "  Translator Words\r\n"
+                           "    Item( Cancel ) = Abbrechen\r\n"
+                           "    Item( Cancel (Esc) ) = \r\n"
+                           "  End Translator\r\n"
+                           "End File\r\n";
+
+// The tree of a small site file.
+struct SiteTree
+{
+    std::unique_ptr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>("Site", nullptr);
+    tPexSimpleProperty *name = NewProperty<tPexSimpleProperty>("Name", file.get());
+    tPexCompoundProperty *block = NewProperty<tPexCompoundProperty>("Block", file.get());
+    tPexSimpleProperty *text = NewProperty<tPexSimpleProperty>("Text", "0", block);
+    tPexSimpleProperty *note = NewProperty<tPexSimpleProperty>("Note", block);
+    TPexTranslation *words = NewProperty<TPexTranslation>("Words", file.get());
+
+    void Fill()
+    {
+        name->SetValue("Lumetra Site");
+        text->SetValue("first");
+        block->SetActiveChild(1);
+        words->Add("Cancel", "Abbrechen");
+        words->Add("Cancel (Esc)", "");
+    }
+};
+
+// Counts the root's OnLoad calls and remembers the answer each one carried.
+struct LoadLog
+{
+    QList<bool> answers;
+    void Hook(tPexFileProperty *pFile)
+    {
+        pFile->OnLoad = [this](tPexSender, bool &pOK, const QString &) { answers << pOK; };
+    }
+};
+
+} // namespace
+
+TEST(FileProperty, WritesTheTreeByteForByteAndReadsItBackUnchanged)
+{
+    testing_support::TempFolder dir;
+    SiteTree written;
+    written.Fill();
+    EXPECT_EQ(written.file->ClassType(), "File");
+    ASSERT_TRUE(written.file->SaveAs(dir.file("a.nlf"), false));
+    EXPECT_EQ(ReadBytes(dir.file("a.nlf")), kGolden);
+    EXPECT_EQ(written.file->FileName(), dir.file("a.nlf"));
+
+    SiteTree read;
+    ASSERT_TRUE(read.file->Load(dir.file("a.nlf")));
+    EXPECT_EQ(ErrorTexts(read.file.get()), QStringList());
+    EXPECT_EQ(read.name->Value(), "Lumetra Site");
+    EXPECT_EQ(read.block->ActiveChild(), 1);
+    EXPECT_EQ(read.words->Translate("Cancel"), "Abbrechen");
+    EXPECT_EQ(read.words->Count(), 2);
+    EXPECT_FALSE(read.file->IsDirty());
+    ASSERT_TRUE(read.file->SaveAs(dir.file("b.nlf"), false));
+    EXPECT_EQ(ReadBytes(dir.file("b.nlf")), kGolden);
+}
+
+TEST(FileProperty, HeaderVariantsAndUnreadableFiles)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes; // "<none>" leaves the file missing
+        bool answer;
+        QStringList errors;
+        QList<bool> onLoad;
+        const char *name; // the value of Name afterwards
+    };
+    const QByteArray body = "  Name = new\r\nEnd File\r\n";
+    const QString shortWarning = "Warning - Short format. May not be backwards compatible";
+    const Case cases[] = {
+        {"header", "File Site\r\n" + body, true, {}, {true}, "new"},
+        {"letter case", "fILE sITE\r\n" + body, true, {}, {true}, "new"},
+        {"short format", "Site\r\n" + body, true, {shortWarning}, {true}, "new"},
+        {"unsplittable", "File Site( \r\n" + body, true, {"Syntax Error"}, {true}, "new"},
+        {"wrong file", "File Other\r\n" + body, false, {"Error - wrong file"}, {}, ""},
+        {"keyword only", "File\r\n" + body, false, {"Error - wrong file"}, {}, ""},
+        {"empty", "", false, {"Empty File"}, {}, ""},
+        {"missing", "<none>", false, {"Empty File"}, {}, ""},
+        {"cut off", "File Site\r\n  Name = new\r\n", false, {"Unexpected end of file"}, {false}, "new"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder dir;
+        const QString path = dir.file("site.nlf");
+        if (c.bytes != "<none>")
+            WriteBytes(path, c.bytes);
+        SiteTree t;
+        t.name->SetValue("old");
+        LoadLog log;
+        log.Hook(t.file.get());
+
+        EXPECT_EQ(t.file->Load(path), c.answer);
+        EXPECT_EQ(ErrorTexts(t.file.get()), c.errors);
+        EXPECT_EQ(log.answers, c.onLoad);
+        EXPECT_EQ(t.name->Value(), c.name);
+        // Only a file that read whole stays the tree's file.
+        EXPECT_EQ(t.file->FileName(), c.answer ? path : QString());
+        EXPECT_FALSE(t.file->IsDirty());
+        EXPECT_FALSE(t.file->LoadingFromFile());
+    }
+}
+
+TEST(FileProperty, DirectoryReadsAsAnEmptyFile)
+{
+    testing_support::TempFolder dir;
+    SiteTree t;
+    EXPECT_FALSE(t.file->Load(dir.path()));
+    EXPECT_EQ(ErrorTexts(t.file.get()), QStringList({"Empty File"}));
+    EXPECT_TRUE(t.file->FileName().isEmpty());
+}
+
+TEST(FileProperty, AfterLoadActionsRunOnceBeforeOnLoad)
+{
+    struct tLate : tPexSimpleProperty
+    {
+        using tPexSimpleProperty::tPexSimpleProperty;
+        QStringList *events = nullptr;
+        void AfterLoad() override { *events << "after load " + Value(); }
+    };
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("a.nlf"), "File Site\r\n  Late = x\r\nEnd File\r\n");
+    auto file = NewRootProperty<tPexFileProperty>("Site", nullptr);
+    auto *late = NewProperty<tLate>("Late", file.get());
+    QStringList events;
+    late->events = &events;
+    file->OnLoad = [&](tPexSender pSender, bool &pOK, const QString &pName) {
+        events << QString("on load %1 %2").arg(int(pOK)).arg(int(pName == dir.file("a.nlf")));
+        EXPECT_EQ(pSender, file.get());
+    };
+    file->RegisterAfterLoadEntry(late);
+    ASSERT_TRUE(file->Load(dir.file("a.nlf")));
+    ASSERT_TRUE(file->Load(dir.file("a.nlf")));
+    EXPECT_EQ(events, QStringList({"after load x", "on load 1 1", "on load 1 1"}));
+}
+
+TEST(FileProperty, ExceptionDuringALoadReachesTheCallerAfterCleanUp)
+{
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    WriteBytes(dir.file("bad.nlf"), "File Site\r\n  Object Block\r\n    Active Child = x\r\n  End Object\r\nEnd File\r\n");
+    SiteTree t;
+    tHistoryLink link(t.file.get());
+    ASSERT_TRUE(t.file->Load(dir.file("good.nlf")));
+    t.name->SetValue("edited");
+    ASSERT_TRUE(link.history.CanUndo());
+
+    try {
+        t.file->Load(dir.file("bad.nlf"));
+        FAIL() << "no exception";
+    } catch (const platform::Error &e) {
+        EXPECT_EQ(e.message(), "'x' is not a valid integer value");
+    }
+    EXPECT_FALSE(t.file->LoadingFromFile());
+    EXPECT_FALSE(t.file->IsDirty());
+    EXPECT_TRUE(t.file->FileName().isEmpty());
+    EXPECT_FALSE(link.history.CanUndo());
+}
+
+TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenAndNewTree)
+{
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    WriteBytes(dir.file("wrong.nlf"), "File Other\r\nEnd File\r\n");
+    SiteTree t;
+    tHistoryLink link(t.file.get());
+    tScriptedSaveDialog dialog;
+    const auto edit = [&] {
+        t.name->SetValue(t.name->Value() + "+");
+        t.file->SetIsDirty(false);
+        ASSERT_TRUE(link.history.CanUndo());
+    };
+
+    edit();
+    EXPECT_TRUE(t.file->Load(dir.file("good.nlf")));
+    EXPECT_FALSE(link.history.CanUndo());
+    edit();
+    EXPECT_FALSE(t.file->Load(dir.file("wrong.nlf")));
+    EXPECT_FALSE(link.history.CanUndo());
+    edit();
+    EXPECT_TRUE(t.file->New());
+    EXPECT_FALSE(link.history.CanUndo());
+    EXPECT_EQ(t.name->Value(), "");
+
+    t.file->SetSaveDialog(&dialog);
+    edit();
+    EXPECT_TRUE(t.file->Load(dir.file("good.nlf")));
+    EXPECT_FALSE(link.history.CanUndo());
+    edit();
+    dialog.openChoices << dir.file("wrong.nlf");
+    EXPECT_TRUE(t.file->Load(QString()));
+    EXPECT_FALSE(link.history.CanUndo());
+    t.file->SetSaveDialog(nullptr);
+}
+
+TEST(FileProperty, AFailedLoadLeavesNoFileForALaterSaveToOverwrite)
+{
+    testing_support::TempFolder dir;
+    const QByteArray wrong = "File Other\r\n  Name = keep me\r\nEnd File\r\n";
+    WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    WriteBytes(dir.file("wrong.nlf"), wrong);
+
+    SiteTree t;
+    ASSERT_TRUE(t.file->Load(dir.file("good.nlf")));
+    EXPECT_FALSE(t.file->Load(dir.file("wrong.nlf")));
+    t.name->SetValue("typed after the failure");
+    EXPECT_TRUE(t.file->Save(false));
+    EXPECT_EQ(ReadBytes(dir.file("wrong.nlf")), wrong);
+    EXPECT_EQ(ReadBytes(dir.file("good.nlf")), "File Site\r\n  Name = good\r\nEnd File\r\n");
+
+    // Through the wrapper the save has to ask for a name.
+    tScriptedSaveDialog dialog;
+    t.file->SetSaveDialog(&dialog);
+    EXPECT_FALSE(t.file->Load(dir.file("wrong.nlf")));
+    t.name->SetValue("typed again");
+    EXPECT_FALSE(t.file->Save(false));
+    EXPECT_EQ(dialog.log.last(), "save dialog ");
+    EXPECT_EQ(ReadBytes(dir.file("wrong.nlf")), wrong);
+    EXPECT_TRUE(dialog.FullFileName.isEmpty());
+    t.file->SetSaveDialog(nullptr);
+}
+
+TEST(FileProperty, SaveMarksEveryPropertyCleanAndKeepsLinesWhole)
+{
+    testing_support::TempFolder dir;
+    SiteTree t;
+    tEventLog events;
+    events.Hook(t.file.get(), "root");
+    t.name->SetValue("two\r\nlines");
+    t.text->SetValue("a\nb");
+    events.entries.clear();
+
+    ASSERT_TRUE(t.file->SaveAs(dir.file("a.nlf"), false));
+    EXPECT_EQ(events.entries, QStringList({"root dirty Site 0"}));
+    for (tPexBaseProperty *p : {static_cast<tPexBaseProperty *>(t.name), static_cast<tPexBaseProperty *>(t.block),
+                                static_cast<tPexBaseProperty *>(t.text), static_cast<tPexBaseProperty *>(t.words)})
+        EXPECT_FALSE(p->IsDirty()) << p->PropertyName().toStdString();
+    EXPECT_EQ(ReadBytes(dir.file("a.nlf")), "File Site\r\n"
+                                            "  Name = two  lines\r\n"
+                                            "  Object Block\r\n"
+                                            "    Text( 0 ) = a b\r\n"
+                                            "    Note = \r\n"
+                                            "  End Object\r\n"
+                                            "  Translator Words\r\n"
+                                            "  End Translator\r\n"
+                                            "End File\r\n");
+}
+
+TEST(FileProperty, FailedWriteKeepsTheOldFileAndTheTreeDirty)
+{
+    testing_support::TempFolder dir;
+    testing_support::ScriptedMessages messages;
+    const QString path = dir.file("site.nlf");
+    SiteTree t;
+    tScriptedSaveDialog dialog;
+    t.file->SetSaveDialog(&dialog);
+    dialog.saveAsChoices << path;
+    ASSERT_TRUE(t.file->Save(false));
+    const QByteArray old = ReadBytes(path);
+    ASSERT_FALSE(dialog.Dirty());
+
+    tEventLog events;
+    events.Hook(t.file.get(), "root");
+    t.name->SetValue(QString(100, u'x'));
+    events.entries.clear();
+
+    bool saveAnswer = true;
+    bool saveIfDirtyAnswer = true;
+    {
+        // The disk fills up after a few bytes.
+        testing_support::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.active());
+        saveAnswer = t.file->Save(false);
+        // Without a wrapper the same failure reaches SaveIfDirty's answer.
+        t.file->SetSaveDialog(nullptr);
+        saveIfDirtyAnswer = t.file->SaveIfDirty(false);
+    }
+    EXPECT_FALSE(saveAnswer);
+    EXPECT_FALSE(saveIfDirtyAnswer);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_TRUE(t.file->IsDirty());
+    EXPECT_TRUE(t.name->IsDirty());
+    EXPECT_FALSE(t.block->IsDirty());
+    EXPECT_TRUE(dialog.Dirty());
+    // The root never looked clean on the way.
+    EXPECT_EQ(events.entries, QStringList());
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_TRUE(messages.texts().first().startsWith("Cannot create file \"" + path + "\". "));
+
+    EXPECT_TRUE(t.file->Save(false));
+    EXPECT_FALSE(t.file->IsDirty());
+    EXPECT_TRUE(ReadBytes(path).contains(QByteArray(100, 'x')));
+}
+
+TEST(FileProperty, BindingToASaveDialog)
+{
+    testing_support::TempFolder dir;
+    SiteTree t;
+    tScriptedSaveDialog dialog;
+    QStringList calls;
+    const TOnSave former = [&](tPexSender, bool &, const QString &pName) { calls << "former " + pName; };
+    dialog.SetOnSave(former);
+
+    t.file->SetSaveDialog(&dialog);
+    EXPECT_TRUE(t.file->OnSave == former);
+    EXPECT_TRUE(dialog.OnLoad().Assigned());
+    EXPECT_TRUE(dialog.OnHistoryChange().Assigned());
+    EXPECT_TRUE(dialog.Dirty());
+    t.file->SetIsDirty(false);
+    EXPECT_FALSE(dialog.Dirty());
+    // The wrapper follows every request, also one that changes nothing in the tree.
+    dialog.SetDirty(true);
+    t.file->SetIsDirty(false);
+    EXPECT_FALSE(dialog.Dirty());
+
+    // SaveIfDirty on a clean tree asks nothing.
+    EXPECT_TRUE(t.file->SaveIfDirty(false));
+    EXPECT_TRUE(dialog.log.isEmpty());
+
+    // The wrapper's save runs the file's writer, which calls the former handler first.
+    t.file->SetDefaultExtension("NLF");
+    dialog.saveAsChoices << dir.file("a.nlf");
+    EXPECT_TRUE(t.file->SaveAs(QString(), false));
+    EXPECT_EQ(dialog.FilterIndex, 1);
+    EXPECT_EQ(dialog.DefaultExt, "NLF");
+    EXPECT_EQ(calls, QStringList({"former " + dir.file("a.nlf")}));
+    EXPECT_EQ(t.file->FileName(), dir.file("a.nlf"));
+    EXPECT_TRUE(t.file->Save(false));
+    EXPECT_EQ(dialog.log, QStringList({"save dialog ", "save " + dir.file("a.nlf"), "save " + dir.file("a.nlf")}));
+
+    // A tree that goes away hands the wrapper back what it had.
+    t.file.reset();
+    EXPECT_TRUE(dialog.OnSave() == former);
+    EXPECT_FALSE(dialog.OnLoad().Assigned());
+    EXPECT_FALSE(dialog.OnHistoryChange().Assigned());
+}
+
+TEST(FileProperty, OpeningThroughTheWrapperKeepsUnsavedChangesUnlessAFileIsRead)
+{
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    SiteTree t;
+    tHistoryLink link(t.file.get());
+    tScriptedSaveDialog dialog;
+    t.file->SetSaveDialog(&dialog);
+    t.file->SetIsDirty(false);
+    t.name->SetValue("unsaved");
+
+    // Cancel at the question: nothing was opened, the changes are still unsaved and undoable.
+    EXPECT_FALSE(t.file->Load(QString()));
+    EXPECT_TRUE(t.file->IsDirty());
+    EXPECT_TRUE(dialog.Dirty());
+    EXPECT_TRUE(link.history.CanUndo());
+
+    // No (discard) and then cancelling the open dialog: still nothing opened.
+    dialog.questionAnswers << tScriptedSaveDialog::No;
+    EXPECT_FALSE(t.file->Load(QString()));
+    EXPECT_TRUE(t.file->IsDirty());
+    EXPECT_TRUE(dialog.Dirty());
+    EXPECT_EQ(t.name->Value(), "unsaved");
+
+    // No and a chosen file: the file replaces the tree.
+    dialog.questionAnswers << tScriptedSaveDialog::No;
+    dialog.openChoices << dir.file("good.nlf");
+    dialog.FilterIndex = 0;
+    EXPECT_TRUE(t.file->Load(QString()));
+    EXPECT_EQ(dialog.FilterIndex, 1);
+    EXPECT_EQ(t.name->Value(), "good");
+    EXPECT_FALSE(t.file->IsDirty());
+    EXPECT_FALSE(dialog.Dirty());
+    EXPECT_EQ(t.file->FileName(), dir.file("good.nlf"));
+    EXPECT_EQ(dialog.log, QStringList({"question", "question", "open dialog", "question", "open dialog",
+                                       "load " + dir.file("good.nlf")}));
+
+    // A named load through the wrapper answers what the reading found.
+    WriteBytes(dir.file("empty.nlf"), "");
+    EXPECT_FALSE(t.file->Load(dir.file("empty.nlf")));
+    EXPECT_EQ(ErrorTexts(t.file.get()), QStringList({"Empty File"}));
+    EXPECT_FALSE(dialog.Dirty());
+    t.file->SetSaveDialog(nullptr);
+}
+
+TEST(FileProperty, FileBlocksAreCreatedByTheirKeyword)
+{
+    SiteTree t;
+    tPexBaseProperty *child = CreatePropertyByKeyword("file  Nested ", t.file.get());
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->AsFileProperty(), nullptr);
+    EXPECT_EQ(child->PropertyName(), "Nested");
+    EXPECT_EQ(child->Owner(), t.file.get());
+    EXPECT_EQ(child->OwnerFile(), child);
+}
