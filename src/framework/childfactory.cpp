@@ -1,5 +1,8 @@
+#include "framework/arrayproperty.h"
 #include "framework/compoundproperty.h"
 #include "framework/fileproperty.h"
+#include "framework/memoproperty.h"
+#include "framework/objectarray.h"
 #include "framework/propertylist.h"
 #include "framework/textrules.h"
 
@@ -19,6 +22,18 @@ struct tBlockKind
 const tBlockKind kBlockKinds[] = {
     {"Object", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
          return NewProperty<tPexCompoundProperty>(pName, pOwner);
+     }},
+    {"Memo", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tMemoProperty>(pName, pOwner);
+     }},
+    {"Array", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tPexArrayProperty>(pName, pOwner);
+     }},
+    {"ObjectList", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tPexObjectList>(pName, pOwner);
+     }},
+    {"ObjectArray", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tPexObjectArray>(pName, pOwner);
      }},
     {"File", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
          return NewProperty<tPexFileProperty>(pName, pOwner);

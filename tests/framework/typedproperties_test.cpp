@@ -1,5 +1,4 @@
-#include "historylink.h"
-#include "propertytree.h"
+#include "valuetree.h"
 
 #include "framework/enumproperty.h"
 #include "framework/typedproperties.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+// The block parts that the arrays and the object arrays share.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class tPexBaseProperty;
+class tPexCompoundProperty;
+
+// What the leading "Max" and "Active Child" lines of an array block said.
+struct tArrayBlockParameters
+{
+    bool MaxSeen = false;
+    bool ActiveChildSeen = false;
+    int ActiveChild = -1;
+};
+
+// Consumes the leading "Max" and "Active Child" lines from pLine on, handing each "Max" value to
+// pApplyMax at once, so that the items exist before their lines are read. The first other line,
+// or one that cannot be split, stays unread. A value that is no integer throws the conversion
+// error.
+tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine,
+                                          const std::function<void(int)> &pApplyMax);
+
+// Writes items 0 to pMax of pArray, stopping short of an item that does not exist.
+void SaveArrayItems(const tPexCompoundProperty &pArray, int pMax, QStringList &pSaveFile, bool pShortFormat,
+                    int pIndent);
+
+// Gives every child of pArray the index text of its position.
+void RenumberItems(const tPexCompoundProperty &pArray);
