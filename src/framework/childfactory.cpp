@@ -29,14 +29,14 @@ const tBlockKind kBlockKinds[] = {
     {"Array", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
          return NewProperty<tPexArrayProperty>(pName, pOwner);
      }},
+    {"File", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
+         return NewProperty<tPexFileProperty>(pName, pOwner);
+     }},
     {"ObjectList", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
          return NewProperty<tPexObjectList>(pName, pOwner);
      }},
     {"ObjectArray", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
          return NewProperty<tPexObjectArray>(pName, pOwner);
-     }},
-    {"File", [](const QString &pName, tPexCompoundProperty *pOwner) -> tPexBaseProperty * {
-         return NewProperty<tPexFileProperty>(pName, pOwner);
      }},
 };
 
