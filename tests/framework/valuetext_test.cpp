@@ -1,10 +1,15 @@
 #include "valuetree.h"
 
 #include "framework/enumproperty.h"
+#include "framework/fileproperty.h"
 #include "framework/memoproperty.h"
 #include "framework/objectarray.h"
 #include "framework/propertylist.h"
+#include "framework/translation.h"
 #include "framework/typedproperties.h"
+#include "support/tempenv.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -58,21 +63,27 @@ struct tPexEnumTraits<tLinkKind>
 namespace {
 
 // One property of every value class, in the shape of a site file.
-struct Site : tValueTree
+struct tValues
 {
-    tPexBooleanProperty *enabled = NewProperty<tPexBooleanProperty>("Enabled", root.get());
-    tPexIntegerProperty *count = NewProperty<tPexIntegerProperty>("Count", root.get());
-    tProtocol *protocol = NewProperty<tProtocol>("Protocol", root.get());
-    tPexEnum<tLinkKind> *linkKind = NewProperty<tPexEnum<tLinkKind>>("Link", root.get());
-    tMemoProperty *comments = NewProperty<tMemoProperty>("Comments", root.get());
-    tPexIntegerArray *terms = NewProperty<tPexIntegerArray>("Terms", root.get());
-    tPexObjectArray *zones = NewProperty<tPexObjectArray>("Zone", root.get(), tPexBasePropertyClass::Of<tZone>());
-    tIDList *ids = NewProperty<tIDList>("Caller IDs", root.get());
+    tPexBooleanProperty *enabled;
+    tPexIntegerProperty *count;
+    tProtocol *protocol;
+    tPexEnum<tLinkKind> *linkKind;
+    tMemoProperty *comments;
+    tPexIntegerArray *terms;
+    tPexObjectArray *zones;
+    tIDList *ids;
 
-    Site()
-        : tValueTree(QStringLiteral("Site"))
+    explicit tValues(tPexCompoundProperty *pRoot)
+        : enabled(NewProperty<tPexBooleanProperty>("Enabled", pRoot))
+        , count(NewProperty<tPexIntegerProperty>("Count", pRoot))
+        , protocol(NewProperty<tProtocol>("Protocol", pRoot))
+        , linkKind(NewProperty<tPexEnum<tLinkKind>>("Link", pRoot))
+        , comments(NewProperty<tMemoProperty>("Comments", pRoot))
+        , terms(NewProperty<tPexIntegerArray>("Terms", pRoot))
+        , zones(NewProperty<tPexObjectArray>("Zone", pRoot, tPexBasePropertyClass::Of<tZone>()))
+        , ids(NewProperty<tIDList>("Caller IDs", pRoot))
     {
-        Settle();
     }
 
     void Fill()
@@ -93,6 +104,23 @@ struct Site : tValueTree
         ids->GetItem(0)->SetValue("Not Defined");
     }
 };
+
+struct Site : tValueTree
+{
+    tValues values{root.get()};
+
+    Site()
+        : tValueTree(QStringLiteral("Site"))
+    {
+        Settle();
+    }
+};
+
+QByteArray ReadBytes(const QString &pPath)
+{
+    QFile file(pPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 const QStringList kGolden{
     "Object Site",
@@ -143,7 +171,7 @@ const QStringList kGolden{
 TEST(ValueText, EveryValueClassWritesTheGoldenTextAndReadsItBack)
 {
     Site written;
-    written.Fill();
+    written.values.Fill();
     EXPECT_EQ(written.root->SaveLines(), kGolden);
     EXPECT_FALSE(written.root->IsDirty());
 
@@ -151,13 +179,45 @@ TEST(ValueText, EveryValueClassWritesTheGoldenTextAndReadsItBack)
     tErrorList errors;
     ASSERT_TRUE(read.root->LoadLines(kGolden, &errors));
     EXPECT_EQ(errors.Count(), 0);
-    EXPECT_TRUE(read.enabled->ValueAsBool());
-    EXPECT_EQ(read.linkKind->ValueAsInt(), 1);
-    EXPECT_EQ(read.comments->Lines(), QStringList({"Site notes", "", "  second paragraph"}));
-    EXPECT_EQ(read.zones->ActiveChild(), 0);
-    EXPECT_EQ(dynamic_cast<tZone *>(read.zones->GetItem(1))->Equation->Max(), 0);
+    EXPECT_TRUE(read.values.enabled->ValueAsBool());
+    EXPECT_EQ(read.values.linkKind->ValueAsInt(), 1);
+    EXPECT_EQ(read.values.comments->Lines(), QStringList({"Site notes", "", "  second paragraph"}));
+    EXPECT_EQ(read.values.zones->ActiveChild(), 0);
+    EXPECT_EQ(dynamic_cast<tZone *>(read.values.zones->GetItem(1))->Equation->Max(), 0);
     EXPECT_TRUE(read.link.history.UndoStack.IsEmpty());
     EXPECT_EQ(read.root->SaveLines(), kGolden);
+}
+
+TEST(ValueText, EveryPropertyClassInOneFileByteForByte)
+{
+    testing_support::TempFolder dir;
+    auto makeTree = [](std::unique_ptr<tPexFileProperty> &pFile) {
+        pFile = NewRootProperty<tPexFileProperty>("Site", nullptr);
+        auto values = std::make_unique<tValues>(pFile.get());
+        auto *words = NewProperty<TPexTranslation>("Words", pFile.get());
+        return std::make_pair(std::move(values), words);
+    };
+    std::unique_ptr<tPexFileProperty> written;
+    auto [values, words] = makeTree(written);
+    values->Fill();
+    words->Add("Cancel", "Abbrechen");
+    ASSERT_TRUE(written->SaveAs(dir.file("a.nlf"), false));
+
+    QByteArray expected = "File Site\r\n";
+    for (qsizetype i = 1; i + 1 < kGolden.size(); ++i)
+        expected += kGolden.at(i).toLatin1() + "\r\n";
+    expected += "  Translator Words\r\n    Item( Cancel ) = Abbrechen\r\n  End Translator\r\nEnd File\r\n";
+    EXPECT_EQ(ReadBytes(dir.file("a.nlf")), expected);
+
+    std::unique_ptr<tPexFileProperty> read;
+    auto [copy, copyWords] = makeTree(read);
+    ASSERT_TRUE(read->Load(dir.file("a.nlf")));
+    EXPECT_EQ(read->ErrorList()->Count(), 0);
+    EXPECT_EQ(copy->comments->Lines(), QStringList({"Site notes", "", "  second paragraph"}));
+    EXPECT_EQ(copy->ids->GetItem(0)->Value(), "Not Defined");
+    EXPECT_EQ(copyWords->Translate("Cancel"), "Abbrechen");
+    ASSERT_TRUE(read->SaveAs(dir.file("b.nlf"), false));
+    EXPECT_EQ(ReadBytes(dir.file("b.nlf")), expected);
 }
 
 TEST(ValueText, BlocksNamedByKeywordAreMadeOfTheirClass)
