@@ -174,6 +174,7 @@ void tPexPropertyList::Record(tPexFileUndoAction pUndoAction, const QString &pUn
 int tPexPropertyList::Add(tPexBaseProperty *Value)
 {
     fItems.emplace_back(Value);
+    AdoptUndoInformationOf(Value);
     const int index = Count() - 1;
     Record(undoAdd, QString::number(index));
     return index;
@@ -182,6 +183,7 @@ int tPexPropertyList::Add(tPexBaseProperty *Value)
 void tPexPropertyList::Insert(int Index, std::unique_ptr<tPexBaseProperty> AObject)
 {
     CheckIndex(Index, Count() + 1);
+    AdoptUndoInformationOf(AObject.get());
     fItems.insert(fItems.begin() + Index, std::move(AObject));
     Record(undoInsert2, QString::number(Index));
 }
@@ -195,6 +197,7 @@ void tPexPropertyList::Delete(int Index)
     }
     fItems[size_t(Index)]->OnDestroy();
     fDeletedChildren.Append(Extract(Index));
+    NoteUndoInformation();
     Record(undoDelete2, QString::number(Index));
 }
 
@@ -230,6 +233,7 @@ void tPexPropertyList::Clear()
     for (int i = Count() - 1; i >= 0; --i)
         fDeletedChildren.Append(std::move(fItems[size_t(i)]));
     fItems.clear();
+    NoteUndoInformation();
 }
 
 void tPexPropertyList::UnClear(int pCount)
@@ -308,6 +312,7 @@ void tPexPropertyList::Swap(const QString &pString)
 void tPexPropertyList::Sort(const tPexSortCompare &pSorter)
 {
     const bool undoing = Undoing();
+    NoteUndoInformation();
     tSortedChild *entry = undoing ? fSortedChildren.Undo() : fSortedChildren.Next(pSorter);
     if (entry) {
         entry->Clear();
@@ -324,6 +329,7 @@ void tPexPropertyList::Sort(const tPexSortCompare &pSorter)
 
 void tPexPropertyList::UnSort(int pCount)
 {
+    NoteUndoInformation();
     tSortedChild *entry = Undoing() ? fSortedChildren.Undo() : fSortedChildren.Redo();
     if (entry) {
         const int limit = std::min<int>(pCount, int(entry->List.size()));
@@ -379,14 +385,34 @@ void tPexPropertyList::ClearUndoList(bool SendMessage)
 {
     if (Undoing())
         throw platform::Error(QStringLiteral("Internal Error - 093"));
-    fDeletedChildren.FreeAll();
-    fSortedChildren.Clear();
-    for (const auto &child : fItems) {
-        if (auto *compound = dynamic_cast<tPexCompoundProperty *>(child.get()))
-            compound->Children()->ClearUndoList(false);
+    if (fHoldsUndoInformation) {
+        fDeletedChildren.FreeAll();
+        fSortedChildren.Clear();
+        for (const auto &child : fItems) {
+            if (auto *compound = dynamic_cast<tPexCompoundProperty *>(child.get()))
+                compound->Children()->ClearUndoList(false);
+        }
+        fHoldsUndoInformation = false;
     }
     if (SendMessage)
         Record(undoClearUndoList2, QString());
+}
+
+void tPexPropertyList::NoteUndoInformation()
+{
+    for (tPexPropertyList *list = this; list && !list->fHoldsUndoInformation;) {
+        list->fHoldsUndoInformation = true;
+        tPexCompoundProperty *above = list->fOwner ? list->fOwner->Owner() : nullptr;
+        list = above ? above->Children() : nullptr;
+    }
+}
+
+void tPexPropertyList::AdoptUndoInformationOf(const tPexBaseProperty *pChild)
+{
+    if (auto *compound = dynamic_cast<const tPexCompoundProperty *>(pChild)) {
+        if (compound->Children()->fHoldsUndoInformation)
+            NoteUndoInformation();
+    }
 }
 
 void tPexPropertyList::ClearRedoList()
@@ -422,6 +448,7 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     const int lineCount = int(pFile.size());
     const QString endLine = fOwner ? fOwner->TerminationString() : QString();
     bool result = true;
+    int searchFrom = 0;
     QString name, index, value, comment;
     while (pLine < lineCount) {
         const QString line = TrimText(pFile.at(pLine));
@@ -443,10 +470,16 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
                 return result;
         }
 
+        // Files list the children in the tree's own order, so the search starts after the child
+        // matched last and wraps around: an array of thousands of items loads in linear time.
+        // Siblings never share name and index, so where the search starts changes nothing else.
         tPexBaseProperty *child = nullptr;
-        for (const auto &candidate : fItems) {
-            if (candidate->IsMe(name, index)) {
-                child = candidate.get();
+        const int count = Count();
+        for (int n = 0; n < count; ++n) {
+            const int at = (searchFrom + n) % count;
+            if (fItems[size_t(at)]->IsMe(name, index)) {
+                child = fItems[size_t(at)].get();
+                searchFrom = at + 1;
                 break;
             }
         }

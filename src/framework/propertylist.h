@@ -136,10 +136,18 @@ public:
 
 private:
     void Record(tPexFileUndoAction pUndoAction, const QString &pUndoString);
+    // Marks this list and the lists above it as holding undo information somewhere below.
+    void NoteUndoInformation();
+    // Notes the undo information a child brings along when it joins this list.
+    void AdoptUndoInformationOf(const tPexBaseProperty *pChild);
 
     tPexBasePropertyList fDeletedChildren;
     tSortedChildren fSortedChildren;
     tPexCompoundProperty *fOwner;
+    // False only while neither this list nor any list below it holds deleted children or a
+    // sort history. Every item of a file load discards the undo information of its siblings'
+    // list, so without this a load would walk the whole array once per item.
+    bool fHoldsUndoInformation = false;
 };
 
 // The property of a block whose name begins with a block keyword and a blank ("Object Site"),

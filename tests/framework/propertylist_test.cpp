@@ -225,6 +225,25 @@ TEST(ChildList, ClearUndoListFreesDeletedChildren)
     EXPECT_FALSE(t.link.history.CanUndo());
 }
 
+TEST(ChildList, ClearUndoListReachesWhatWasRecordedAfterAnEarlierClear)
+{
+    LiveList<> t;
+    auto *inner = NewProperty<tPexCompoundProperty>("Inner", t.owner);
+    auto *deeper = NewProperty<tPexCompoundProperty>("Deeper", inner);
+    NewProperty<tPexSimpleProperty>("X", deeper);
+    NewProperty<tPexSimpleProperty>("Y", deeper);
+    t.root->Children()->ClearUndoList(true);
+
+    deeper->Delete(0);
+    inner->Children()->Sort([](tPexBaseProperty *, tPexBaseProperty *) { return 0; });
+    ASSERT_EQ(deeper->Children()->DeletedCount(), 1);
+    ASSERT_EQ(inner->Children()->SortedChildren().Count(), 1);
+
+    t.root->Children()->ClearUndoList(true);
+    EXPECT_EQ(deeper->Children()->DeletedCount(), 0);
+    EXPECT_EQ(inner->Children()->SortedChildren().Count(), 0);
+}
+
 TEST(ChildList, LookupsAndRemove)
 {
     LiveList<> t;
