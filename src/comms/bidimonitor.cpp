@@ -44,6 +44,18 @@ TDravixStringGrid *NewGrid()
     return grid;
 }
 
+// A tab page holding one grid. The grid hides and shows itself as its rows come and go; as a
+// page of its own it would take the tab widget's part in deciding which page shows, and a grid
+// shown again would cover the page that is selected.
+QWidget *PageFor(TDravixStringGrid *pGrid)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pGrid);
+    return page;
+}
+
 // What the columns before the data column take of a grid's width.
 int WidthBeforeData(const TDravixStringGrid *pGrid)
 {
@@ -139,8 +151,8 @@ QFrame *TFormBiDiMonitor::BuildSide(QLabel *&pCaption, TDravixStringGrid *&pHex,
     pHex = NewGrid();
     pASCII = NewGrid();
     pASCII->SetColWidths(tVKPRec::colData, kASCIIDataWidth);
-    views->addTab(pHex, QStringLiteral("Hex"));
-    views->addTab(pASCII, QStringLiteral("ASCII"));
+    views->addTab(PageFor(pHex), QStringLiteral("Hex"));
+    views->addTab(PageFor(pASCII), QStringLiteral("ASCII"));
     return panel;
 }
 

@@ -24,6 +24,15 @@ QString rowOf(const TDravixStringGrid *grid, int row)
     return cells.join(u'|');
 }
 
+// The "Hex" / "ASCII" tab widget a grid lies on.
+QTabWidget *tabsOf(QWidget *grid)
+{
+    QWidget *w = grid->parentWidget();
+    while (w && !qobject_cast<QTabWidget *>(w))
+        w = w->parentWidget();
+    return qobject_cast<QTabWidget *>(w);
+}
+
 } // namespace
 
 TEST(BiDiMonitor, StartsWithTitlesAndOneEmptyRowOnEachSide)
@@ -64,9 +73,10 @@ TEST(BiDiMonitor, DataColumnsTakeTheWidthTheOtherColumnsLeave)
         EXPECT_EQ(grid->ColWidths(5), grid->ClientWidth() - 5 * 48);
     }
     // The ASCII grid lies on a tab not yet shown; it fits its column once it is laid out.
-    auto *tabs = qobject_cast<QTabWidget *>(form.DravixStringGridTxVKPASCII->parentWidget()->parentWidget());
+    QTabWidget *tabs = tabsOf(form.DravixStringGridTxVKPASCII);
     ASSERT_NE(tabs, nullptr);
-    tabs->setCurrentWidget(form.DravixStringGridTxVKPASCII);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(form.DravixStringGridTxVKPASCII->isVisible());
     EXPECT_EQ(form.DravixStringGridTxVKPASCII->ColWidths(5), form.DravixStringGridTxVKPASCII->ClientWidth() - 5 * 48);
 }
 
@@ -124,4 +134,31 @@ TEST_F(MonitorOnTheLine, ShowsTheRecordsOfATransferPaired)
     handler.ToggleTransferWindow();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(handler.ViewTransferState(), vtsHidden);
+}
+
+// Clear hides each grid (the title row alone) and shows it again with its empty row: only the
+// grid of the selected tab may show, at start, after Clear and after switching tabs.
+TEST(BiDiMonitor, OnlyTheSelectedTabsGridShows)
+{
+    TFormBiDiMonitor form;
+    form.show();
+    const std::pair<TDravixStringGrid *, TDravixStringGrid *> sides[] = {
+        {form.DravixStringGridTxVKPHex, form.DravixStringGridTxVKPASCII},
+        {form.DravixStringGridRxVKPHex, form.DravixStringGridRxVKPASCII},
+    };
+    for (const auto &[hex, ascii] : sides) {
+        QTabWidget *tabs = tabsOf(hex);
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_EQ(tabsOf(ascii), tabs);
+        for (int tab : {0, 1, 0}) {
+            tabs->setCurrentIndex(tab);
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(QStringLiteral("%1 tab %2 round %3").arg(hex->objectName()).arg(tab).arg(round).toStdString());
+                EXPECT_EQ(hex->isVisible(), tab == 0);
+                EXPECT_EQ(ascii->isVisible(), tab == 1);
+                EXPECT_EQ(tabs->tabText(tabs->indexOf(tabs->currentWidget())), tab == 0 ? "Hex" : "ASCII");
+                form.Clear();
+            }
+        }
+    }
 }
