@@ -44,6 +44,8 @@ TEST(SelectableEdit, ComboBoxUserChangesDriveTheAdapterThenTheOwnHandler)
     EXPECT_EQ(edit.Items(), kItems);
 
     // Programmatic changes raise nothing.
+    edit.SetItemIndex(2);
+    EXPECT_EQ(box.currentIndex(), 2);
     edit.SetItemIndex(0);
     EXPECT_EQ(box.currentIndex(), 0);
     edit.SetEnabled(true);
