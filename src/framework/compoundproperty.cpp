@@ -301,6 +301,9 @@ void tPexCompoundProperty::Save(QStringList &pSaveFile, bool pShortFormat, int p
     tPexBaseProperty::Save(pSaveFile, pShortFormat, pIndent);
 }
 
+// A structural step taken back or again changes what the file would hold, as the step itself
+// did, so the block is dirty afterwards even when it was saved in between; the child list's own
+// operations mark nothing.
 void tPexCompoundProperty::Dispatch(tPexFileUndoAction pUndoAction, const QString &pUndoString, bool pUndo)
 {
     switch (pUndoAction) {
@@ -318,9 +321,11 @@ void tPexCompoundProperty::Dispatch(tPexFileUndoAction pUndoAction, const QStrin
             fChildren->Undo(pUndoAction, pUndoString);
         else
             fChildren->Redo(pUndoAction, pUndoString);
+        SetIsDirty(true);
         break;
     case undoDelete2:
         UnDelete(StrToInt(pUndoString));
+        SetIsDirty(true);
         break;
     case undoUndelete2:
         Delete(StrToInt(pUndoString));

@@ -197,7 +197,8 @@ void tPexObjectArray::Save(QStringList &pSaveFile, bool pShortFormat, int pInden
 }
 
 // Every recorded text describes the reverse step, so undo and redo dispatch alike; each
-// structural step passes through Delete or UnDelete, which keep Max equal to the items.
+// structural step passes through Delete or UnDelete, which keep Max equal to the items. As in
+// the compound, every structural step leaves the array dirty (Delete marks it itself).
 void tPexObjectArray::Dispatch(tPexFileUndoAction pUndoAction, const QString &pUndoString)
 {
     switch (pUndoAction) {
@@ -209,6 +210,7 @@ void tPexObjectArray::Dispatch(tPexFileUndoAction pUndoAction, const QString &pU
     case undoDelete2:
         UnDelete(StrToInt(pUndoString));
         Reindex();
+        SetIsDirty(true);
         break;
     case undoChangeActiveChild:
         SetActiveChild(StrToInt(pUndoString));
@@ -216,6 +218,7 @@ void tPexObjectArray::Dispatch(tPexFileUndoAction pUndoAction, const QString &pU
     case undoMove:
     case undoSwap2:
         Children()->Undo(pUndoAction, pUndoString);
+        SetIsDirty(true);
         break;
     default:
         break;

@@ -210,3 +210,19 @@ TEST(ArrayProperty, ItemsTheArrayLacksAreCreatedAndBadNumbersThrow)
                                         &errors),
                  platform::Error);
 }
+
+TEST(ArrayProperty, UndoAndRedoOfAnItemLeaveTheTreeDirty)
+{
+    ArrayTree t;
+    t.terms->SetMax(0);
+    t.root->SetIsDirty(false);
+    t.link.history.Undo();
+    EXPECT_EQ(t.terms->Count(), 0);
+    EXPECT_TRUE(t.terms->IsDirty());
+    EXPECT_TRUE(t.root->IsDirty());
+    t.root->SetIsDirty(false);
+    t.link.history.Redo();
+    EXPECT_EQ(t.terms->Count(), 1);
+    EXPECT_TRUE(t.terms->IsDirty());
+    EXPECT_TRUE(t.root->IsDirty());
+}

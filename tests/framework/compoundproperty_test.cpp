@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace property_testing;
 
 namespace {
@@ -167,4 +169,34 @@ TEST(CompoundProperty, EnabledCascades)
     EXPECT_FALSE(t.grandchild->Enabled());
     EXPECT_FALSE(t.c->Enabled());
     EXPECT_TRUE(t.root->Enabled());
+}
+
+TEST(CompoundProperty, StructuralUndoAndRedoLeaveTheTreeDirty)
+{
+    // Saved between the step and its undo, the tree must not look saved after the undo or the
+    // redo: the file no longer holds what the tree shows.
+    const std::pair<const char *, std::function<void(ThreeChildren &)>> steps[] = {
+        {"add", [](ThreeChildren &t) { NewProperty<tPexSimpleProperty>("D", t.block); }},
+        {"insert", [](ThreeChildren &t) { t.block->Children()->Insert(0, t.block->Children()->Extract(2)); }},
+        {"delete", [](ThreeChildren &t) { t.block->Delete(1); }},
+        {"move", [](ThreeChildren &t) { t.block->Move(0, 2); }},
+        {"swap", [](ThreeChildren &t) { t.block->Swap(0, 2); }},
+    };
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        ThreeChildren t;
+        tHistoryLink link(t.root.get());
+        step(t);
+        const QString after = ChildNames(t.block);
+        t.root->SetIsDirty(false);
+        link.history.Undo();
+        EXPECT_NE(ChildNames(t.block), after);
+        EXPECT_TRUE(t.block->IsDirty());
+        EXPECT_TRUE(t.root->IsDirty());
+        t.root->SetIsDirty(false);
+        link.history.Redo();
+        EXPECT_EQ(ChildNames(t.block), after);
+        EXPECT_TRUE(t.block->IsDirty());
+        EXPECT_TRUE(t.root->IsDirty());
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace property_testing;
 
 namespace {
@@ -342,4 +344,28 @@ TEST(ObjectList, ListWithoutArraySkipsItsBlock)
     EXPECT_EQ(line, 5);
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(loose->Count(), 0);
+}
+
+TEST(ObjectArray, StructuralUndoAndRedoLeaveTheTreeDirty)
+{
+    const std::pair<const char *, std::function<void(RecordTree &)>> steps[] = {
+        {"grow", [](RecordTree &t) { t.records->SetMax(2); }},
+        {"delete", [](RecordTree &t) { t.records->Delete(0); }},
+        {"move", [](RecordTree &t) { t.records->Move(0, 1); }},
+    };
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        RecordTree t;
+        t.Fill(1);
+        step(t);
+        t.root->SetIsDirty(false);
+        t.link.history.Undo();
+        EXPECT_TRUE(t.records->IsDirty());
+        EXPECT_TRUE(t.root->IsDirty());
+        t.root->SetIsDirty(false);
+        t.link.history.Redo();
+        EXPECT_TRUE(t.records->IsDirty());
+        EXPECT_TRUE(t.root->IsDirty());
+        EXPECT_EQ(t.records->Max(), t.records->Count() - 1);
+    }
 }
