@@ -2,6 +2,7 @@
 
 #include "framework/compoundproperty.h"
 #include "framework/errorlist.h"
+#include "framework/fileproperty.h"
 #include "framework/propertylist.h"
 #include "framework/textrules.h"
 
@@ -458,6 +459,18 @@ void tPexBaseProperty::UnregisterInterest(tPexBaseProperty *pPexObject)
 bool tPexBaseProperty::IamActiveChild() const
 {
     return fOwner && fOwner->ActiveChildObjectIs(this);
+}
+
+void tPexBaseProperty::StartLoadingFromDevice()
+{
+    if (tPexFileProperty *file = OwnerFile())
+        file->IncDevLoadingCount();
+}
+
+void tPexBaseProperty::EndLoadingFromDevice()
+{
+    if (tPexFileProperty *file = OwnerFile())
+        file->DecDevLoadingCount();
 }
 
 void tPexBaseProperty::ReportLoadProgress(int pLine, int pLineCount)

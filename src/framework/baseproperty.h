@@ -173,6 +173,9 @@ public:
     void RegisterInterest(tPexBaseProperty *pPexObject);
     void UnregisterInterest(tPexBaseProperty *pPexObject);
     bool IamActiveChild() const;
+    // Raise and lower the owner file's device-loading counter; nothing without an owner file.
+    void StartLoadingFromDevice();
+    void EndLoadingFromDevice();
     // The load progress goes to the first OnLoadLine handler up the chain.
     void ReportLoadProgress(int pLine, int pLineCount);
     // Reports "Unexpected end of file" (an error) on the line after the last of pFile, for the

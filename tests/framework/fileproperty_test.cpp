@@ -443,3 +443,17 @@ TEST(FileProperty, FileBlocksAreCreatedByTheirKeyword)
     EXPECT_EQ(child->Owner(), t.file.get());
     EXPECT_EQ(child->OwnerFile(), child);
 }
+
+TEST(FileProperty, DeviceLoadingCounterFollowsStartAndEnd)
+{
+    SiteTree t;
+    EXPECT_EQ(t.text->LoadingFromDevice(), laNone);
+    t.text->StartLoadingFromDevice();
+    t.name->StartLoadingFromDevice();
+    EXPECT_EQ(t.file->DevLoadingCount(), 2);
+    EXPECT_EQ(t.text->LoadingFromDevice(), laLoadingFromDevice);
+    t.text->EndLoadingFromDevice();
+    EXPECT_EQ(t.block->LoadingFromDevice(), laLoadingFromDevice);
+    t.name->EndLoadingFromDevice();
+    EXPECT_EQ(t.text->LoadingFromDevice(), laNone);
+}
