@@ -132,8 +132,9 @@ private:
 };
 
 // A block that wraps one object array of its own name, its first child, and may hold further
-// children beside it. It writes no "Max" line of its own: the wrapped array writes one. Every array operation goes to the wrapped array; the list's active child
-// is kept within the array's Max.
+// children beside it. It writes no "Max" line of its own: the wrapped array writes one. Every
+// array operation goes to the wrapped array; the list's active child is kept within the
+// array's Max.
 class tPexObjectList : public tPexCompoundProperty
 {
 public:
@@ -162,7 +163,6 @@ public:
 
 private:
     void ClampActiveChild();
-    bool SkipBlock(const QStringList &pFile, int &pLine, tErrorList *pErrors);
 
     tPexObjectArray *fArray = nullptr;
 };
