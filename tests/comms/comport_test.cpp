@@ -2,7 +2,9 @@
 
 #include "linefixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <numeric>
@@ -112,6 +114,53 @@ TEST_F(LineTest, OpenCloseReopenAndPortNumbers)
     EXPECT_TRUE(port.IsOpen());
 }
 
+// Descriptors this process holds open.
+static int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(LineTest, EveryWayOfOpeningAndClosingGivesItsDescriptorBack)
+{
+    const int before = openDescriptors();
+    {
+        TPexComPort port, second;
+        port.SetPort(kPort);
+        second.SetPort(kPort);
+        ASSERT_TRUE(port.Connect());
+        EXPECT_FALSE(second.Connect()); // busy
+        port.Disconnect();
+        ASSERT_TRUE(port.Connect());
+
+        // Names that are no terminal: a plain file and a folder.
+        QFile plain(QDir(ports.path()).filePath("COM9"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        ASSERT_TRUE(QDir(ports.path()).mkdir("COM10"));
+        for (int number : {9, 10, 11}) {
+            second.SetPort(number);
+            EXPECT_FALSE(second.Connect()) << number;
+        }
+
+        // A line that hangs up, noticed by a poll and by a send.
+        PanelLine other(ports.path(), 12);
+        ASSERT_TRUE(other.isUp());
+        second.SetPort(12);
+        second.SetComPortPollingDelay(10);
+        ASSERT_TRUE(second.Connect());
+        other.hangUp();
+        ASSERT_TRUE(waitUntil([&] { return !second.IsOpen(); }));
+        PanelLine third(ports.path(), 13);
+        ASSERT_TRUE(third.isUp());
+        second.SetPort(13);
+        ASSERT_TRUE(second.Connect());
+        third.hangUp();
+        EXPECT_FALSE(second.SendString("x"));
+        EXPECT_FALSE(second.IsOpen());
+    } // the destructor closes the port still open
+    EXPECT_EQ(openDescriptors(), before);
+}
+
 TEST_F(LineTest, AutoOpenOpensAfterLoading)
 {
     TPexComPort port;
@@ -164,10 +213,12 @@ TEST_F(PortTest, ABlockLargerThanOneReadArrivesWholeOverSeveralPolls)
     QByteArray sent;
     for (int i = 0; i < 1000; ++i)
         sent.append(char(i * 7));
+    // A trickle that each poll finds a few bytes of, then a burst larger than many reads.
     line->setPaced(true);
-    line->write(sent.left(200));
+    line->write(sent.left(100));
+    ASSERT_TRUE(waitUntil([&] { return !line->outputPending(); }));
     line->setPaced(false);
-    line->write(sent.mid(200));
+    line->write(sent.mid(100));
     ASSERT_TRUE(waitUntil([&] { return got.size() >= 1000; }));
     EXPECT_EQ(got, sent);
     EXPECT_GE(blocks.size(), 16);

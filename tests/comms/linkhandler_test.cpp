@@ -284,6 +284,34 @@ TEST_F(LinkTest, RepliesSplitOverSeveralReadsAndCutShort)
     EXPECT_EQ(trace, (QStringList{"rec \\ [31 30 41 30 30]", "rec B [01]"}));
 }
 
+TEST_F(LinkTest, APanelThatHangsUpClosesThePortAndTheLinkGoesOnOnANewLine)
+{
+    connect();
+    int closes = 0;
+    panel.SetOnClose([&](void *) { ++closes; });
+    sim.onFrame = [this](const panel_sim::PcFrame &) { line->hangUp(); };
+    handler.SendRecord(u'B', QString());
+    ASSERT_TRUE(waitUntil([&] { return closes > 0; }));
+    EXPECT_FALSE(panel.IsOpen());
+    handler.Retry(); // into the closed port: nothing goes anywhere, nothing breaks
+    handler.SetHandshakeRqd(true);
+    runFor(50);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(trace.isEmpty());
+
+    // The panel is back on the same port number: the keep-alive opens it again.
+    panel_sim::PanelLine again(ports.path(), kPort);
+    ASSERT_TRUE(again.isUp()) << qPrintable(again.error());
+    PanelSimulator back(again);
+    ASSERT_TRUE(panel.OpenComms());
+    handler.SetHandshakeRqd(true);
+    ASSERT_TRUE(waitTrace("hs"));
+    handler.Retry();
+    ASSERT_TRUE(waitTrace("rec B [01]"));
+    EXPECT_EQ(back.frameTypes(), "AB");
+    EXPECT_EQ(trace, (QStringList{"hs", "rec B [01]"}));
+}
+
 TEST_F(LinkTest, TheMonitorSeesRecordsOfNormalModeOnly)
 {
     handler.SetViewTransfer(true);

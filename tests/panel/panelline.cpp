@@ -94,6 +94,10 @@ bool PanelLine::fail(const QString &what)
 
 void PanelLine::hangUp()
 {
+    // Once only: by the time of a second call (the destructor's) the link's name may already
+    // belong to a new line on the same port.
+    if (m_master < 0 && m_slaveFd < 0)
+        return;
     // A handler may hang up from inside the read notifier's own signal.
     if (m_reading) {
         if (m_readNotifier)
