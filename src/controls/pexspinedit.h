@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/spinedit.h"
-#include "controls/specialvalues.h"
+#include "controls/namedvalues.h"
 
 // An integer spin edit that shows at once whether its text may be taken, by switching between
 // a normal and an error font on every change, and that can give numbers names of their own

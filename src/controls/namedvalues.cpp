@@ -1,4 +1,4 @@
-#include "controls/specialvalues.h"
+#include "controls/namedvalues.h"
 
 #include "controls/controltext.h"
 #include "framework/textrules.h"

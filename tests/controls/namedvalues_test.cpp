@@ -1,5 +1,5 @@
 #include "controls/controltext.h"
-#include "controls/specialvalues.h"
+#include "controls/namedvalues.h"
 #include "messageof.h"
 
 #include <gtest/gtest.h>
