@@ -1,15 +1,26 @@
 #include "platform/textfile.h"
+#include "platform/textfile_p.h"
+#include "support/filesizelimit.h"
 #include "support/tempenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
+
+inline void PrintTo(const QString &pText, std::ostream *pOut)
+{
+    *pOut << '"' << pText.toStdString() << '"';
+}
 
 namespace {
 
@@ -110,28 +121,103 @@ TEST(TextFile, FailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(readBytes(path), QByteArray("old contents\r\n"));
 }
 
-TEST(TextFile, WriteCutShortKeepsTheOldFile)
+TEST(TextFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 {
-    // A disk that fills up part-way: the file-size limit makes the write fail after a few bytes,
-    // which works whatever the user's privileges.
+    // A disk that fills up part-way: the first bytes go out, the rest fails.
     testing_support::TempFolder dir;
     const QString path = dir.file("site.txt");
     writeBytes(path, "old\r\n");
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
     QString error;
-    const bool ok = writeTextFile(path, {QString(200, u'x')}, &error);
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
+    bool ok = true;
+    {
+        testing_support::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.active());
+        ok = writeTextFile(path, {QString(200, u'x')}, &error);
+    }
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(readBytes(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"site.txt"}));
+}
+
+namespace {
+
+// Stands in for fsync: notes what each call flushed (the written file's bytes or a folder) and
+// what the target path held at that moment, and fails the call numbered failAt with EIO.
+struct SyncSpy
+{
+    static inline QString path;
+    static inline int failAt = -1;
+    static inline QStringList calls;
+
+    static int call(int fd)
+    {
+        struct stat st{};
+        EXPECT_EQ(fstat(fd, &st), 0);
+        QString note;
+        if (S_ISDIR(st.st_mode)) {
+            note = "folder";
+        } else {
+            QByteArray bytes(int(st.st_size), '\0');
+            EXPECT_EQ(pread(fd, bytes.data(), size_t(bytes.size()), 0), ssize_t(bytes.size()));
+            note = "file " + QString::fromLatin1(bytes);
+        }
+        calls.append(note + ", path holds " + QString::fromLatin1(readBytes(path)));
+        if (calls.size() - 1 == failAt) {
+            errno = EIO;
+            return -1;
+        }
+        return 0;
+    }
+};
+
+class SyncSpyInstalled
+{
+public:
+    SyncSpyInstalled(const QString &pPath, int pFailAt)
+        : m_previous(detail::replaceSyncCall(&SyncSpy::call))
+    {
+        SyncSpy::path = pPath;
+        SyncSpy::failAt = pFailAt;
+        SyncSpy::calls.clear();
+    }
+    ~SyncSpyInstalled() { detail::replaceSyncCall(m_previous); }
+    SyncSpyInstalled(const SyncSpyInstalled &) = delete;
+    SyncSpyInstalled &operator=(const SyncSpyInstalled &) = delete;
+
+private:
+    detail::SyncCall m_previous;
+};
+
+} // namespace
+
+TEST(TextFile, ASaveThatSucceedsHasReachedTheDisk)
+{
+    // The file is flushed before it replaces the old one and its folder after, and a flush that
+    // fails makes the save fail: before the rename the old file stays, after it the caller is
+    // still told, since the new name may not survive a crash.
+    struct Case { int failAt; bool ok; QStringList calls; QByteArray after; };
+    const QString eio = QString::fromLocal8Bit(std::strerror(EIO));
+    const Case cases[] = {
+        {-1, true, {"file new\r\n, path holds old\r\n", "folder, path holds new\r\n"}, "new\r\n"},
+        {0, false, {"file new\r\n, path holds old\r\n"}, "old\r\n"},
+        {1, false, {"file new\r\n, path holds old\r\n", "folder, path holds new\r\n"}, "new\r\n"},
+    };
+    for (const Case &c : cases) {
+        testing_support::TempFolder dir;
+        const QString path = dir.file("site.txt");
+        writeBytes(path, "old\r\n");
+        QString error;
+        bool ok = false;
+        {
+            SyncSpyInstalled spy(path, c.failAt);
+            ok = writeTextFile(path, {"new"}, &error);
+        }
+        EXPECT_EQ(ok, c.ok) << c.failAt;
+        EXPECT_EQ(error, c.ok ? QString() : eio) << c.failAt;
+        EXPECT_EQ(SyncSpy::calls, c.calls) << c.failAt;
+        EXPECT_EQ(readBytes(path), c.after) << c.failAt;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"site.txt"})) << c.failAt;
+    }
 }
