@@ -2,6 +2,8 @@
 
 #include "platform/exception.h"
 
+#include <limits>
+
 namespace {
 
 char16_t foldAscii(char16_t c)
@@ -43,9 +45,25 @@ QString TrimText(const QString &pText)
 
 int StrToInt(const QString &pText)
 {
-    bool ok = false;
-    const int value = pText.trimmed().toInt(&ok, 10);
-    if (!ok)
+    // Parsed here: QString::toInt skips Unicode white space itself, which the files' rule does
+    // not count as blank.
+    const QString text = TrimText(pText);
+    qsizetype i = 0;
+    const bool negative = i < text.size() && text.at(i) == u'-';
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+        ++i;
+    const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    qint64 magnitude = 0;
+    const qsizetype firstDigit = i;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit)
+            break;
+    }
+    if (i == firstDigit || i != text.size())
         throw platform::Error(QStringLiteral("'%1' is not a valid integer value").arg(pText));
-    return value;
+    return int(negative ? -magnitude : magnitude);
 }

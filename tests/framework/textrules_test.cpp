@@ -1,0 +1,49 @@
+#include "framework/textrules.h"
+#include "platform/exception.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+TEST(TextRules, StrToIntTrimsCodesUpTo32Only)
+{
+    // Blanks and control characters around the number go; Unicode spaces are not blanks in the
+    // single-byte files, so a number next to one is no number.
+    struct Case { QString text; std::optional<int> value; };
+    const QChar nbsp(0x00A0);
+    const QChar emSpace(0x2003);
+    const Case cases[] = {
+        {" 12 ", 12},
+        {QStringLiteral("\t12\x1f"), 12},
+        {QString(QChar(0)) + "\x01-5\r\n", -5},
+        {"+7", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {QString(" 12") + nbsp, std::nullopt},
+        {nbsp + QString("12"), std::nullopt},
+        {QString("12") + emSpace, std::nullopt},
+        {emSpace + QString("12"), std::nullopt},
+        {QString(QChar(0x3000)) + "3", std::nullopt},
+        {QString("1") + nbsp + "2", std::nullopt},
+        {"1 2", std::nullopt},
+        {"", std::nullopt},
+        {" \t", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"1x", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const QByteArray shown = c.text.toUtf8();
+        try {
+            const int value = StrToInt(c.text);
+            if (c.value)
+                EXPECT_EQ(value, *c.value) << shown.constData();
+            else
+                ADD_FAILURE() << shown.constData() << " read as " << value;
+        } catch (const platform::Error &e) {
+            if (c.value)
+                ADD_FAILURE() << shown.constData() << " refused: " << e.what();
+            else // the text is quoted as it was given, untrimmed
+                EXPECT_EQ(e.message(), "'" + c.text + "' is not a valid integer value") << shown.constData();
+        }
+    }
+}
