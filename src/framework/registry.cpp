@@ -79,7 +79,10 @@ void TPexRegistry::Close()
 QString TPexRegistry::History(int pIndex)
 {
     Open();
-    return iHistory.at(std::size_t(pIndex));
+    // The list-index error of the child lists, without making the store depend on the tree.
+    if (pIndex < 0 || pIndex >= HistoryCount)
+        throw platform::Error(QStringLiteral("List index out of bounds (%1)").arg(pIndex));
+    return iHistory[std::size_t(pIndex)];
 }
 
 void TPexRegistry::SetHistory(const QString &NewVal)

@@ -35,6 +35,7 @@ public:
     void Close();
     bool IsOpen() const { return iIsOpen; }
 
+    // An index outside 0 to 9 throws the list-index error "List index out of bounds (<index>)".
     QString History(int pIndex);
     void SetHistory(const QString &NewVal);
 

@@ -83,7 +83,20 @@ TEST_F(RegistryTest, HistoryKeepsTenEntries)
     EXPECT_EQ(HistoryOf(*store), Names({"1", "10", "9", "8", "7", "6", "5", "4", "3", "2"}));
     store->SetHistory(QStringLiteral("11"));
     EXPECT_EQ(HistoryOf(*store), Names({"11", "1", "10", "9", "8", "7", "6", "5", "4", "3"}));
-    EXPECT_THROW(store->History(10), std::out_of_range);
+}
+
+TEST_F(RegistryTest, HistoryIndexOutsideTheTenIsAListIndexError)
+{
+    for (int index : {10, -1}) {
+        try {
+            store->History(index);
+            ADD_FAILURE() << "no exception for " << index;
+        } catch (const platform::Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << index << ": " << e.what();
+        }
+    }
 }
 
 TEST_F(RegistryTest, HistoryReachesTheSettingsOnlyAtDestruction)
@@ -114,9 +127,11 @@ TEST_F(RegistryTest, AStoreNeverOpenedWritesNothing)
 
 TEST_F(RegistryTest, ChangingTheKeyReadsTheOtherKeysHistory)
 {
+    // Closing writes no history: only destruction does, so the old key never receives it.
     store->SetHistory(QStringLiteral("kept in memory only"));
     store->SetKey(QStringLiteral("Other Tool"));
     EXPECT_FALSE(store->IsOpen());
+    EXPECT_FALSE(Stored().contains(QStringLiteral("History 0")));
     EXPECT_EQ(store->History(0), QString());
     store->WriteInteger(QStringLiteral("Port"), 3);
     EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Other Tool"))
