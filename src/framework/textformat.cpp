@@ -41,7 +41,8 @@ class Splitter
 {
 public:
     Splitter(const QString &line, QString &name, QString &index, QString &value, QString &comment)
-        : m_line(line), m_n(line.size()), m_name(name), m_index(index), m_value(value), m_comment(comment)
+        : m_line(line), m_n(line.size()), m_lastClose(line.lastIndexOf(u')')), m_name(name), m_index(index)
+        , m_value(value), m_comment(comment)
     {
     }
 
@@ -104,7 +105,9 @@ private:
                     open = false; // the closing parenthesis itself is dropped
                 }
             } else if (c == u'=' && open) {
-                if (m_line.indexOf(u')', i + 1) < 0)
+                // Only whether a ")" follows matters; asking once per line keeps a line with many
+                // "=" in its index linear.
+                if (m_lastClose <= i)
                     return loUnbalanced;
                 index.add(c);
             } else if (c == u'=' || c == u'<' || c == u'>') {
@@ -169,6 +172,7 @@ private:
 
     const QString &m_line;
     const qsizetype m_n;
+    const qsizetype m_lastClose;
     QString &m_name;
     QString &m_index;
     QString &m_value;

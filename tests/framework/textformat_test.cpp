@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 namespace {
 
 struct LineCase
@@ -106,6 +108,20 @@ TEST(TextFormat, SplitLineStartsEveryPartEmpty)
     EXPECT_EQ(name, "A");
     EXPECT_EQ(value, "b\a c");
     EXPECT_EQ(comment, " x "); // only the first blank goes
+}
+
+TEST(TextFormat, EqualsInsideAnOpenIndexIsReadInLinearTime)
+{
+    // Each "=" of an open index asks whether a ")" follows; a crafted line must not stall a load.
+    const QString equals(400000, u'=');
+    QString name, index, value, comment;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(SplitLine("A( " + equals + " ) = 1", name, index, value, comment), loEquals);
+    EXPECT_EQ(index, equals);
+    EXPECT_EQ(value, "1");
+    EXPECT_EQ(SplitLine("A( " + equals, name, index, value, comment), loUnbalanced);
+    EXPECT_LT(timer.elapsed(), 2000);
 }
 
 TEST(TextFormat, RelationTexts)
