@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class tErrorList;
 class tPexBaseProperty;
 class tPexCompoundProperty;
 
@@ -21,8 +22,9 @@ struct tArrayBlockParameters
 // Consumes the leading "Max" and "Active Child" lines from pLine on, handing each "Max" value to
 // pApplyMax at once, so that the items exist before their lines are read. The first other line,
 // or one that cannot be split, stays unread. A value that is no integer throws the conversion
-// error.
-tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine,
+// error. A "Max" above pMaxLimit is reported in pErrors (which may be null) and not applied:
+// every item costs memory, and a damaged file must not be able to ask for millions of them.
+tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine, int pMaxLimit, tErrorList *pErrors,
                                           const std::function<void(int)> &pApplyMax);
 
 // Writes items 0 to pMax of pArray, stopping short of an item that does not exist.

@@ -1,6 +1,7 @@
 #include "framework/arrayproperty.h"
 
 #include "framework/arrayblock.h"
+#include "framework/errorlist.h"
 #include "framework/propertylist.h"
 #include "framework/textformat.h"
 #include "framework/textrules.h"
@@ -9,16 +10,25 @@
 
 // --- shared block parts --------------------------------------------------------------------
 
-tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine,
+tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine, int pMaxLimit, tErrorList *pErrors,
                                           const std::function<void(int)> &pApplyMax)
 {
     tArrayBlockParameters parameters;
     QString name, index, value, comment;
     while (pLine < pFile.size() && ParseLine(pFile.at(pLine), name, index, value, comment)) {
         if (SameText(name, QStringLiteral("Max"))) {
+            const int max = StrToInt(value);
+            if (max > pMaxLimit) {
+                if (pErrors)
+                    pErrors->Add(es_Error, pLine,
+                                 QStringLiteral("Max = %1 is larger than this list allows (%2)").arg(max).arg(pMaxLimit),
+                                 nullptr);
+                ++pLine;
+                continue;
+            }
             ++pLine;
             parameters.MaxSeen = true;
-            pApplyMax(StrToInt(value));
+            pApplyMax(max);
         } else if (SameText(name, QStringLiteral("Active Child"))) {
             ++pLine;
             parameters.ActiveChildSeen = true;
@@ -149,7 +159,7 @@ void tPexArrayProperty::SaveOthers(QStringList &pSaveFile, int pIndent)
 bool tPexArrayProperty::Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty,
                              tErrorList *pErrors)
 {
-    const tArrayBlockParameters parameters = ReadArrayParameters(pFile, pLine, [this](int pMax) { SetMax(pMax); });
+    const tArrayBlockParameters parameters = ReadArrayParameters(pFile, pLine, MaxLimit, pErrors, [this](int pMax) { SetMax(pMax); });
     const bool result = tPexCompoundProperty::Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);
     SetActiveChild(parameters.ActiveChild);
     return result;

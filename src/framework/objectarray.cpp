@@ -170,7 +170,7 @@ void tPexObjectArray::SaveOthers(QStringList &pSaveFile, int pIndent)
 bool tPexObjectArray::Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty,
                            tErrorList *pErrors)
 {
-    const tArrayBlockParameters parameters = ReadArrayParameters(pFile, pLine, [this](int pMax) {
+    const tArrayBlockParameters parameters = ReadArrayParameters(pFile, pLine, MaxLimit, pErrors, [this](int pMax) {
         if (SaveMax())
             SetMax(pMax);
     });

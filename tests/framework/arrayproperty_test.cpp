@@ -211,6 +211,29 @@ TEST(ArrayProperty, ItemsTheArrayLacksAreCreatedAndBadNumbersThrow)
                  platform::Error);
 }
 
+TEST(ArrayProperty, MaxAboveTheListsLimitIsRefusedWithItsLine)
+{
+    ArrayTree t;
+    t.terms->MaxLimit = 255;
+    tErrorList errors;
+    EXPECT_TRUE(t.root->LoadLines({"Object Root", "  Array Terms", "    Max = 200000", "    Max = 256", "    Max = 255",
+                                   "    Item( 0 ) = 4", "  End Array", "End Object"},
+                                  &errors));
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_EQ(errors.Error(0)->ErrorText(), "Max = 200000 is larger than this list allows (255)");
+    EXPECT_EQ(errors.Error(0)->ErrorLine(), 2);
+    EXPECT_EQ(errors.Error(0)->Severity(), es_Error);
+    EXPECT_EQ(errors.Error(1)->ErrorLine(), 3);
+    EXPECT_EQ(t.terms->Max(), 255);
+    EXPECT_EQ(t.terms->Count(), 256);
+    EXPECT_EQ(t.terms->Entry(0)->Value(), "4");
+
+    ArrayTree unbounded; // the default bound still stops a damaged file long before memory runs out
+    EXPECT_TRUE(unbounded.root->LoadLines({"Object Root", "  Array Terms", "    Max = 200000", "  End Array", "End Object"},
+                                          &errors));
+    EXPECT_EQ(unbounded.terms->Count(), 0);
+}
+
 TEST(ArrayProperty, UndoAndRedoOfAnItemLeaveTheTreeDirty)
 {
     ArrayTree t;

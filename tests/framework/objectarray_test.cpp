@@ -226,6 +226,23 @@ TEST(ObjectArray, LoadsItemBlocksWithAndWithoutMax)
     }
 }
 
+TEST(ObjectArray, MaxAboveTheLimitIsRefusedAndTheItemsStillLoad)
+{
+    RecordTree t;
+    t.records->MaxLimit = 1;
+    tErrorList errors;
+    EXPECT_TRUE(t.root->LoadLines({"Object Root", "  ObjectArray Records", "    Max = 2", "    Object Item( 0 )",
+                                   "      Name = a", "    End Object", "  End ObjectArray", "End Object"},
+                                  &errors));
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_EQ(errors.Error(0)->ErrorText(), "Max = 2 is larger than this list allows (1)");
+    EXPECT_EQ(errors.Error(0)->ErrorLine(), 2);
+    // A refused Max counts as none given, so the size comes from the items read.
+    EXPECT_EQ(errors.Error(1)->ErrorText(), "Warning - array size not specified. Will be calculated");
+    EXPECT_EQ(t.records->Max(), 0);
+    EXPECT_EQ(t.Record(0)->Name->Value(), "a");
+}
+
 TEST(ObjectArray, CreateChildMakesItemsOfTheClass)
 {
     RecordTree t;
