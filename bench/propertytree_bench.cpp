@@ -36,7 +36,7 @@ public:
 
 struct tBenchSite
 {
-    std::unique_ptr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>(QStringLiteral("Site"), nullptr);
+    tPropertyPtr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>(QStringLiteral("Site"), nullptr);
     tPexObjectArray *records = NewProperty<tPexObjectArray>(QStringLiteral("Devices"), file.get(),
                                                             tPexBasePropertyClass::Of<tBenchRecord>());
 };

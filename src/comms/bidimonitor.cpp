@@ -107,7 +107,8 @@ TFormBiDiMonitor::TFormBiDiMonitor(QWidget *parent)
         const int nonClient = i < 2 ? fNonClientWidthTxVKP : fNonClientWidthRxVKP;
         // A grid laid out later (on a hidden tab, or shown again once it has rows) fits its
         // data column then.
-        grids[i]->OnResize = [this, grid = grids[i], nonClient](QObject *) { FitDataColumn(grid, nonClient); };
+        grids[i]->OnResize = tEvent<void(QObject *)>::Bind(
+            this, [this, grid = grids[i], nonClient](QObject *) { FitDataColumn(grid, nonClient); });
     }
     Tx()->VKPRec()->SetVKPHexGrid(fGridCells[0].get());
     Tx()->VKPRec()->SetVKPASCIIGrid(fGridCells[1].get());

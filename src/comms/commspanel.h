@@ -11,7 +11,7 @@ using TNotifyOnTransferEvent = tEvent<void(void *Sender, const QString &Converte
 // The port as the rest of the program sees it: the port's settings and events, a one-line setup
 // string ("COM29: 9600, N, 8, 1"), the input time-out in ticks, and the ACK, NAK and CR bytes
 // as events of their own. It shows nothing; the owner keeps it for the life of its window.
-class TCommsPanel
+class TCommsPanel : public tLifetime
 {
 public:
     TCommsPanel();

@@ -14,7 +14,7 @@ enum tViewTransferState { vtsHidden, vtsActive };
 // The record-level link to the panel over the port panel: sends framed records, keeps the link
 // mode (idle, normal, event log), resends the last record when the panel stays silent, and hands
 // ACKs, NAKs, records and log lines to its owner's events.
-class TLCommsHandler
+class TLCommsHandler : public tLifetime
 {
 public:
     static constexpr int kMaxRetries = 3;

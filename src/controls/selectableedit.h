@@ -16,7 +16,7 @@ class RadioGroup;
 // Lets one owner drive either a combo box or a radio group as its editor through one
 // interface. The bound control's own change handler is kept and called after the adapter's
 // OnChange; unbinding (or binding another control) gives it back.
-class tSelectableEdit
+class tSelectableEdit : public tLifetime
 {
 public:
     tSelectableEdit();

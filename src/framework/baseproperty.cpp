@@ -12,8 +12,16 @@ tPexBaseProperty::tPexBaseProperty(const QString &pPropertyName, tPexCompoundPro
     : fPropertyName(TrimText(pPropertyName))
     , fOwner(pOwner)
 {
-    if (fOwner)
+    if (!fOwner)
+        return;
+    // Adding records an undoable action whose handler may throw; the failed construction then
+    // frees this object, so the list must not keep it.
+    try {
         fOwner->Children()->Add(this);
+    } catch (...) {
+        fOwner->Children()->Release(this);
+        throw;
+    }
 }
 
 tPexBaseProperty::tPexBaseProperty(const QString &pPropertyName, const QString &pIndex, tPexCompoundProperty *pOwner)
@@ -25,12 +33,34 @@ tPexBaseProperty::tPexBaseProperty(const QString &pPropertyName, const QString &
 
 tPexBaseProperty::~tPexBaseProperty()
 {
+    // Only a constructor that threw, or the deleter after its first phase, may get here.
+    Q_ASSERT(fCreating || fDestroying);
     fDestroying = true;
+    EndLifetime();
     // A constructor further down the class chain threw: the owner must not free this object
     // a second time.
     if (fCreating && fOwner && fOwner->Children())
         fOwner->Children()->Release(this);
+}
+
+void tPexBaseProperty::BeginDestruction()
+{
+    fDestroying = true;
     OnDestroy();
+    EndLifetime();
+}
+
+void tPropertyDeleter::operator()(tPexBaseProperty *pProperty) const
+{
+    if (!pProperty)
+        return;
+    // However the first phase ends, the object goes: a throwing listener must not leak it.
+    struct Free
+    {
+        tPexBaseProperty *property;
+        ~Free() { delete property; }
+    } free{pProperty};
+    pProperty->BeginDestruction();
 }
 
 void tPexBaseProperty::CompleteCreation()

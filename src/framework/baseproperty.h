@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/event.h"
+#include "framework/lifetime.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +57,13 @@ using tOnPexLoadLine = tEvent<void(int pLine, int pLineCount)>;
 // clears the new property and marks it dirty. Create properties only through NewProperty (with
 // an owner, which then owns it) or NewRootProperty (without one); a constructor appends the new
 // property to its owner's children.
-class tPexBaseProperty
+//
+// Destruction has two phases too, so that OnDestroy and what it calls reach the overrides of
+// the whole object: tPropertyDeleter runs OnDestroy, ends the property's lifetime (bindings and
+// undo records that point here fall silent) and only then deletes. Free properties only
+// through tPropertyPtr, as the child lists and NewRootProperty do; the destructor itself calls
+// nothing virtual.
+class tPexBaseProperty : public tLifetime
 {
 public:
     tPexBaseProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner);
@@ -226,9 +233,12 @@ private:
     template <class T, class... A>
     friend T *NewProperty(A &&...pArgs);
     template <class T, class... A>
-    friend std::unique_ptr<T> NewRootProperty(A &&...pArgs);
+    friend std::unique_ptr<T, struct tPropertyDeleter> NewRootProperty(A &&...pArgs);
+    friend struct tPropertyDeleter;
 
     void CompleteCreation();
+    // The first phase of destruction, while the whole object is still there.
+    void BeginDestruction();
     tPexBaseProperty *Root();
     const tPexBaseProperty *Root() const;
 
@@ -248,6 +258,16 @@ private:
     std::vector<tPexBaseProperty *> fInterestedParties;
 };
 
+// Frees a property in the two phases of destruction.
+struct tPropertyDeleter
+{
+    void operator()(tPexBaseProperty *pProperty) const;
+};
+
+// The owning pointer of a property.
+template <class T>
+using tPropertyPtr = std::unique_ptr<T, tPropertyDeleter>;
+
 // Builds a property that its owner (among pArgs) keeps and frees; answers it, not owned.
 template <class T, class... A>
 T *NewProperty(A &&...pArgs)
@@ -260,9 +280,9 @@ T *NewProperty(A &&...pArgs)
 
 // Builds the root of a tree, which has no owner.
 template <class T, class... A>
-std::unique_ptr<T> NewRootProperty(A &&...pArgs)
+tPropertyPtr<T> NewRootProperty(A &&...pArgs)
 {
-    std::unique_ptr<T> property(new T(std::forward<A>(pArgs)...));
+    tPropertyPtr<T> property(new T(std::forward<A>(pArgs)...));
     property->CompleteCreation();
     return property;
 }

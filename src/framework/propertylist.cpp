@@ -58,15 +58,15 @@ int tPexBasePropertyList::IndexOf(const tPexBaseProperty *pItem) const
     return -1;
 }
 
-void tPexBasePropertyList::Append(std::unique_ptr<tPexBaseProperty> pItem)
+void tPexBasePropertyList::Append(tPropertyPtr<tPexBaseProperty> pItem)
 {
     fItems.push_back(std::move(pItem));
 }
 
-std::unique_ptr<tPexBaseProperty> tPexBasePropertyList::Extract(int pIndex)
+tPropertyPtr<tPexBaseProperty> tPexBasePropertyList::Extract(int pIndex)
 {
     CheckIndex(pIndex, Count());
-    std::unique_ptr<tPexBaseProperty> item = std::move(fItems[size_t(pIndex)]);
+    tPropertyPtr<tPexBaseProperty> item = std::move(fItems[size_t(pIndex)]);
     fItems.erase(fItems.begin() + pIndex);
     return item;
 }
@@ -180,7 +180,7 @@ int tPexPropertyList::Add(tPexBaseProperty *Value)
     return index;
 }
 
-void tPexPropertyList::Insert(int Index, std::unique_ptr<tPexBaseProperty> AObject)
+void tPexPropertyList::Insert(int Index, tPropertyPtr<tPexBaseProperty> AObject)
 {
     CheckIndex(Index, Count() + 1);
     AdoptUndoInformationOf(AObject.get());
@@ -211,7 +211,7 @@ void tPexPropertyList::UnDelete(int Index)
     if (fDeletedChildren.Count() == 0)
         ListIndexError(-1);
     CheckIndex(Index, Count() + 1);
-    std::unique_ptr<tPexBaseProperty> child = fDeletedChildren.Extract(fDeletedChildren.Count() - 1);
+    tPropertyPtr<tPexBaseProperty> child = fDeletedChildren.Extract(fDeletedChildren.Count() - 1);
     tPexBaseProperty *restored = child.get();
     Insert(Index, std::move(child));
     restored->OnUnDestroy();
@@ -272,7 +272,7 @@ void tPexPropertyList::Move(int CurIndex, int NewIndex)
         return;
     CheckIndex(CurIndex, Count());
     CheckIndex(NewIndex, Count());
-    std::unique_ptr<tPexBaseProperty> child = Extract(CurIndex);
+    tPropertyPtr<tPexBaseProperty> child = Extract(CurIndex);
     fItems.insert(fItems.begin() + NewIndex, std::move(child));
     if (fOwner)
         Fire(fOwner->OnMoveChild, CurIndex, NewIndex);

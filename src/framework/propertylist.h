@@ -30,8 +30,8 @@ public:
     tPexBaseProperty *GetItem(int pIndex) const { return Item(pIndex); }
     int IndexOf(const tPexBaseProperty *pItem) const;
 
-    void Append(std::unique_ptr<tPexBaseProperty> pItem);
-    std::unique_ptr<tPexBaseProperty> Extract(int pIndex);
+    void Append(tPropertyPtr<tPexBaseProperty> pItem);
+    tPropertyPtr<tPexBaseProperty> Extract(int pIndex);
     // Gives up an entry without freeing it; nothing when it is not in the list.
     void Release(tPexBaseProperty *pItem);
     void FreeAll() { fItems.clear(); }
@@ -40,7 +40,7 @@ protected:
     // Throws the list-index error unless 0 <= pIndex < pLimit.
     static void CheckIndex(int pIndex, int pLimit);
 
-    std::vector<std::unique_ptr<tPexBaseProperty>> fItems;
+    std::vector<tPropertyPtr<tPexBaseProperty>> fItems;
 };
 
 // One remembered order of a child list, from before a sort.
@@ -92,7 +92,7 @@ public:
 
     // Takes ownership of Value.
     int Add(tPexBaseProperty *Value);
-    void Insert(int Index, std::unique_ptr<tPexBaseProperty> AObject);
+    void Insert(int Index, tPropertyPtr<tPexBaseProperty> AObject);
     void Delete(int Index);
     void Delete(const QString &Index);
     void UnDelete(int Index);

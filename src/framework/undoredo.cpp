@@ -27,7 +27,7 @@ void tUndoRedo::UndoableAction(tUndoTab pTab, tPexBaseProperty *pUndoObject, tPe
             ForceSimilarActionBreak = false;
         } else if (!UndoStack.IsEmpty()) {
             const tUndoRedoRec &top = UndoStack.Peek();
-            if (top.Tab == pTab && top.UndoObject == pUndoObject && top.UndoAction == pUndoAction)
+            if (top.Tab == pTab && top.UndoObject.get() == pUndoObject && top.UndoAction == pUndoAction)
                 return;
         }
     }
@@ -83,7 +83,8 @@ tUndoTab tUndoRedo::Undo()
             Fire(fOnUndoChange, false);
         tab = record.Tab;
         fRedoableTabSheet = tab;
-        record.UndoObject->Undo(record.UndoAction, record.UndoString);
+        if (tPexBaseProperty *object = record.UndoObject.get())
+            object->Undo(record.UndoAction, record.UndoString);
     }
     return tab;
 }
@@ -111,7 +112,8 @@ tUndoTab tUndoRedo::Redo()
         if (RedoStack.IsEmpty())
             Fire(fOnRedoChange, false);
         tab = record.Tab;
-        record.UndoObject->Redo(record.UndoAction, record.UndoString);
+        if (tPexBaseProperty *object = record.UndoObject.get())
+            object->Redo(record.UndoAction, record.UndoString);
     }
     return tab;
 }

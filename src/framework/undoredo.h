@@ -2,6 +2,7 @@
 
 #include "framework/baseproperty.h"
 #include "framework/event.h"
+#include "framework/lifetime.h"
 
 #include <QString>
 
@@ -16,7 +17,8 @@ struct tUndoRedoRec
 {
     tUndoTab Tab = nullptr;
     tPexFileUndoAction UndoAction = undoValue;
-    tPexBaseProperty *UndoObject = nullptr; // not owned
+    // Not owned: a record of a property that is gone since is skipped.
+    tGuardedPtr<tPexBaseProperty> UndoObject;
     QString UndoString;
 };
 
@@ -60,7 +62,8 @@ using tOnUndoRedoChange = tEvent<void(bool Newval)>;
 
 // The undo and redo history of the property tree. It knows nothing of how to undo: it stores
 // what the tree's root delivers, in groups, each record with its tab page, and hands each record
-// back to the property that made it.
+// back to the property that made it. The history may outlive what it records (a tree replaced by
+// another, deleted children freed): a record whose property is gone is passed over.
 class tUndoRedo
 {
 public:

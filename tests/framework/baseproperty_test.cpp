@@ -11,7 +11,7 @@ namespace {
 // Root, a compound "Owner" in it and a simple "Prop" in that, all clean, Prop holding "old".
 struct ThreeLevels
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
     tPexCompoundProperty *owner = NewProperty<tPexCompoundProperty>("Owner", root.get());
     tPexSimpleProperty *prop = NewProperty<tPexSimpleProperty>("Prop", owner);
     tEventLog log;
@@ -174,7 +174,7 @@ TEST(PropertyBase, IsMeMatchesNameKeywordAndIndex)
 
 TEST(PropertyBase, OnChangeSetterCallsANewHandlerOnce)
 {
-    struct Listener
+    struct Listener : tLifetime
     {
         int calls = 0;
         void Changed(tPexBaseProperty *) { ++calls; }
@@ -215,4 +215,52 @@ TEST(PropertyBase, AThrowingConstructorLeavesTheOwnerWhole)
     NewProperty<tPexSimpleProperty>("Before", root.get());
     EXPECT_THROW(NewProperty<tFailing>("Broken", root.get()), std::runtime_error);
     EXPECT_EQ(ChildNames(root.get()), "Before");
+}
+
+TEST(PropertyBase, AnOwnerThatRefusesTheAdditionDoesNotKeepTheChild)
+{
+    // The owner's handler throws while the base constructor adds the child: the half-built child
+    // is freed by the failed construction, so the list must not hold it (the sanitizer sees a
+    // use after free at the next walk of the list otherwise).
+    auto root = NewRootProperty<tTestRoot>("Root", nullptr);
+    NewProperty<tPexSimpleProperty>("Before", root.get());
+    root->OnUndoableAction = [](tPexBaseProperty *, tPexFileUndoAction, const QString &) {
+        throw std::runtime_error("refused");
+    };
+    EXPECT_THROW(NewProperty<tPexSimpleProperty>("Refused", root.get()), std::runtime_error);
+    EXPECT_THROW(NewProperty<tPexCompoundProperty>("Refused", "1", root.get()), std::runtime_error);
+    EXPECT_EQ(ChildNames(root.get()), "Before");
+    root->OnUndoableAction = nullptr;
+    NewProperty<tPexSimpleProperty>("After", root.get());
+    EXPECT_EQ(ChildNames(root.get()), "Before After");
+}
+
+TEST(PropertyBase, DestructionReachesTheOverridesOfTheWholeObject)
+{
+    class tWatched : public tPexCompoundProperty
+    {
+    public:
+        tWatched(const QString &pName, tPexCompoundProperty *pOwner, QStringList &pSeen)
+            : tPexCompoundProperty(pName, pOwner), fSeen(pSeen), fTag("whole " + pName)
+        {
+        }
+        void OnDestroy() override
+        {
+            fSeen << fTag; // a member of the derived class, still there
+            tPexCompoundProperty::OnDestroy();
+        }
+
+    private:
+        QStringList &fSeen;
+        QString fTag;
+    };
+
+    QStringList seen;
+    auto root = NewRootProperty<tWatched>("Root", nullptr, seen);
+    auto *child = NewProperty<tWatched>("Child", root.get(), seen);
+    const tPexOnChange bound = tPexOnChange::Bind(child, [&](tPexBaseProperty *) { seen << "bound"; });
+    root.reset();
+    EXPECT_EQ(seen, QStringList({"whole Root", "whole Child"}));
+    Fire(bound, nullptr); // the child is gone: its binding is silent
+    EXPECT_EQ(seen.size(), 2);
 }

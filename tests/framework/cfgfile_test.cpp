@@ -21,7 +21,7 @@ void WriteBytes(const QString &pPath, const QByteArray &pBytes)
 
 struct CfgTree
 {
-    std::unique_ptr<tPexCfgFile> file = NewRootProperty<tPexCfgFile>();
+    tPropertyPtr<tPexCfgFile> file = NewRootProperty<tPexCfgFile>();
     tPexSimpleProperty *digits = NewProperty<tPexSimpleProperty>("DECT Digits", file.get());
 };
 

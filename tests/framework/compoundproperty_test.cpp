@@ -13,7 +13,7 @@ namespace {
 
 struct ThreeChildren
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
     tPexCompoundProperty *block = NewProperty<tPexCompoundProperty>("Block", root.get());
     tPexSimpleProperty *a = NewProperty<tPexSimpleProperty>("A", block);
     tPexCompoundProperty *b = NewProperty<tPexCompoundProperty>("B", block);

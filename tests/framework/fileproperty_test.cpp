@@ -57,7 +57,7 @@ const QByteArray kGolden = "File Site\r\n"
 // The tree of a small site file.
 struct SiteTree
 {
-    std::unique_ptr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>("Site", nullptr);
+    tPropertyPtr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>("Site", nullptr);
     tPexSimpleProperty *name = NewProperty<tPexSimpleProperty>("Name", file.get());
     tPexCompoundProperty *block = NewProperty<tPexCompoundProperty>("Block", file.get());
     tPexSimpleProperty *text = NewProperty<tPexSimpleProperty>("Text", "0", block);

@@ -9,7 +9,7 @@ namespace property_testing {
 
 // Connects a root to a history the way the main window does: undoClearUndoList2 empties it,
 // every other action is recorded with the page that is active.
-class tHistoryLink
+class tHistoryLink : public tLifetime
 {
 public:
     tUndoRedo history;
@@ -17,15 +17,17 @@ public:
 
     explicit tHistoryLink(tPexBaseProperty *pRoot)
     {
-        pRoot->OnUndoableAction = [this](tPexBaseProperty *o, tPexFileUndoAction a, const QString &s) {
-            if (a == undoClearUndoList2)
-                history.Clear();
-            else
-                history.UndoableAction(activeTab, o, a, s);
-        };
-        pRoot->OnRedoableAction = [this](tPexBaseProperty *o, tPexFileUndoAction a, const QString &s) {
-            history.RedoableAction(o, a, s);
-        };
+        pRoot->OnUndoableAction =
+            tPexOnUndoableAction::Bind(this, [this](tPexBaseProperty *o, tPexFileUndoAction a, const QString &s) {
+                if (a == undoClearUndoList2)
+                    history.Clear();
+                else
+                    history.UndoableAction(activeTab, o, a, s);
+            });
+        pRoot->OnRedoableAction =
+            tPexOnUndoableAction::Bind(this, [this](tPexBaseProperty *o, tPexFileUndoAction a, const QString &s) {
+                history.RedoableAction(o, a, s);
+            });
     }
 };
 

@@ -32,7 +32,7 @@ public:
 template <class Owner = tPexCompoundProperty>
 struct LiveList
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
     Owner *owner = NewProperty<Owner>("Owner", root.get());
     std::vector<tPexBaseProperty *> objects;
     tHistoryLink link{root.get()};

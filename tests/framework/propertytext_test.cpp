@@ -23,7 +23,7 @@ public:
 // The tree a site-like file is read into: every name the file may use exists beforehand.
 struct Site
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Site", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Site", nullptr);
     tPexSimpleProperty *name = NewProperty<tPexSimpleProperty>("Name", root.get());
     tPexSimpleProperty *item = NewProperty<tPexSimpleProperty>("Item", "Cancel (Esc)", root.get());
     tPexSimpleProperty *empty = NewProperty<tPexSimpleProperty>("Empty", root.get());

@@ -271,7 +271,7 @@ namespace {
 
 struct SiteTree
 {
-    std::unique_ptr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>("Site", nullptr);
+    tPropertyPtr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>("Site", nullptr);
     tPexSimpleProperty *name = NewProperty<tPexSimpleProperty>("Name", file.get());
     tPexCompoundProperty *block = NewProperty<tPexCompoundProperty>("Block", file.get());
     tPexSimpleProperty *note = NewProperty<tPexSimpleProperty>("Note", block);

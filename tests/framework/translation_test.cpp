@@ -13,7 +13,7 @@ namespace {
 
 struct Table
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Cfg", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Cfg", nullptr);
     TPexTranslation *table = NewProperty<TPexTranslation>("Lumetra", root.get());
 
     QStringList Entries() const

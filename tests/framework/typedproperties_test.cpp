@@ -23,7 +23,7 @@ public:
 
 struct Tree
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
     tHistoryLink link{root.get()};
 
     Tree() { root->SetIsDirty(false); }

@@ -14,7 +14,7 @@ const int kPage1 = 1, kPage2 = 2, kPage3 = 3;
 // A root with three values, recording into a history that starts empty.
 struct Edits
 {
-    std::unique_ptr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
+    tPropertyPtr<tTestRoot> root = NewRootProperty<tTestRoot>("Root", nullptr);
     tPexSimpleProperty *a = NewProperty<tPexSimpleProperty>("A", root.get());
     tPexSimpleProperty *b = NewProperty<tPexSimpleProperty>("B", root.get());
     tPexSimpleProperty *c = NewProperty<tPexSimpleProperty>("C", root.get());
@@ -167,5 +167,26 @@ TEST(UndoRedo, AnObjectBuiltInALiveTreeUndoesWhole)
     ASSERT_NE(built, nullptr);
     // The redo side holds the value and the arrival of Built, nothing from inside it.
     EXPECT_EQ(t.history.RedoStack.Count(), 2);
-    EXPECT_EQ(t.history.RedoStack.Peek().UndoObject, t.root.get());
+    EXPECT_EQ(t.history.RedoStack.Peek().UndoObject.get(), t.root.get());
+}
+
+TEST(UndoRedo, RecordsOfAPropertyThatIsGoneArePassedOver)
+{
+    Edits t;
+    // A second tree recording into the same history, freed while its records are still there.
+    auto other = NewRootProperty<tTestRoot>("Other", nullptr);
+    auto *x = NewProperty<tPexSimpleProperty>("X", other.get());
+    other->OnUndoableAction = [&](tPexBaseProperty *o, tPexFileUndoAction a, const QString &s) {
+        t.history.UndoableAction(&kPage2, o, a, s);
+    };
+    t.Edit(t.a, "a1", kPage1);
+    x->SetValue("x1");
+    t.Edit(t.b, "b1", kPage1);
+    other.reset();
+
+    EXPECT_EQ(t.history.Undo(), &kPage1);
+    EXPECT_EQ(t.history.Undo(), &kPage2); // nothing left to reverse, and nothing reached
+    EXPECT_EQ(t.history.Undo(), &kPage1);
+    EXPECT_EQ(t.Values(), ",,");
+    EXPECT_FALSE(t.history.CanUndo());
 }

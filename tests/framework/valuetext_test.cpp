@@ -191,13 +191,13 @@ TEST(ValueText, EveryValueClassWritesTheGoldenTextAndReadsItBack)
 TEST(ValueText, EveryPropertyClassInOneFileByteForByte)
 {
     testing_support::TempFolder dir;
-    auto makeTree = [](std::unique_ptr<tPexFileProperty> &pFile) {
+    auto makeTree = [](tPropertyPtr<tPexFileProperty> &pFile) {
         pFile = NewRootProperty<tPexFileProperty>("Site", nullptr);
         auto values = std::make_unique<tValues>(pFile.get());
         auto *words = NewProperty<TPexTranslation>("Words", pFile.get());
         return std::make_pair(std::move(values), words);
     };
-    std::unique_ptr<tPexFileProperty> written;
+    tPropertyPtr<tPexFileProperty> written;
     auto [values, words] = makeTree(written);
     values->Fill();
     words->Add("Cancel", "Abbrechen");
@@ -209,7 +209,7 @@ TEST(ValueText, EveryPropertyClassInOneFileByteForByte)
     expected += "  Translator Words\r\n    Item( Cancel ) = Abbrechen\r\n  End Translator\r\nEnd File\r\n";
     EXPECT_EQ(ReadBytes(dir.file("a.nlf")), expected);
 
-    std::unique_ptr<tPexFileProperty> read;
+    tPropertyPtr<tPexFileProperty> read;
     auto [copy, copyWords] = makeTree(read);
     ASSERT_TRUE(read->Load(dir.file("a.nlf")));
     EXPECT_EQ(read->ErrorList()->Count(), 0);

@@ -37,7 +37,7 @@ inline const char *ActionName(tPexFileUndoAction pAction)
 // The history forgets everything on undoClearUndoList2, as the main window's does.
 struct tValueTree
 {
-    std::unique_ptr<tTestRoot> root;
+    tPropertyPtr<tTestRoot> root;
     tHistoryLink link;
     QStringList actions;
 
