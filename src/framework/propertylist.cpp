@@ -427,6 +427,8 @@ void tPexPropertyList::ClearRedoList()
 tPexBaseProperty *tPexPropertyList::FindChild(const QString &pPropertyText, const QString &pIndexText,
                                               bool Iterate) const
 {
+    // Unlike IsMe, which folds ASCII letters only, a lookup by name folds case as the user's
+    // language does, so "Zone Été" finds "zone été".
     for (const auto &child : fItems) {
         if (child->PropertyName().compare(pPropertyText, Qt::CaseInsensitive) == 0
             && child->Index().compare(pIndexText, Qt::CaseInsensitive) == 0)
