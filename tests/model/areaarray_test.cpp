@@ -1,0 +1,3 @@
+#include "model/areaarray.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/callerids.h"
+
+#include <gtest/gtest.h>

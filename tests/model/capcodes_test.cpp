@@ -1,0 +1,3 @@
+#include "model/capcodes.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/loopobjects.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/pagingmode.h"
+
+#include <gtest/gtest.h>

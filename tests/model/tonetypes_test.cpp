@@ -1,0 +1,3 @@
+#include "model/tonetypes.h"
+
+#include <gtest/gtest.h>
