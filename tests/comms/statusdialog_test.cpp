@@ -154,6 +154,7 @@ TEST_F(StatusDialog, CancelAnsweredYesHidesCallsOnCancelThenTellsOfTheAbort)
     status.SetGeneralStatusText(QStringLiteral("Saving Device Data"));
     status.Progress->setValue(40);
     messages.answer(MessageButton::Yes);
+    messages.expect(QStringLiteral("The current function has been aborted by the user."));
     status.btnCancel->click();
 
     EXPECT_FALSE(status.isVisible());
@@ -171,6 +172,7 @@ TEST_F(StatusDialog, CancelAnsweredYesHidesCallsOnCancelThenTellsOfTheAbort)
     status.SetOnCancel(nullptr);
     status.show();
     messages.answer(MessageButton::Yes);
+    messages.expect(QStringLiteral("The current function has been aborted by the user."));
     status.btnCancel->click();
     EXPECT_FALSE(status.isVisible());
     EXPECT_TRUE(status.Cancelled());

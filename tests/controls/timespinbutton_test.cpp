@@ -188,9 +188,11 @@ TEST(TimeSpinButton, EnterAndLeavingValidateTheTypedText)
 
     spin.SetText(QString());
     QTest::keyClicks(&spin, QStringLiteral("2:00"));
+    messages.expect(QStringLiteral("Range Error "));
     QTest::keyClick(&spin, Qt::Key_Enter);
     EXPECT_EQ(spin.Text(), QStringLiteral("2:00"));
     spin.SetText(QStringLiteral("1.5"));
+    messages.expect(QStringLiteral("Illegal Value"));
     LeaveControl(spin);
     EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("Range Error "), QStringLiteral("Illegal Value")}));
     EXPECT_EQ(messages.shown[0].kind, platform::MessageKind::Error);

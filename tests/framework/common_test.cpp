@@ -63,6 +63,7 @@ TEST(Common, ErrorMessageShowingOnlyWhileTheBoxIsOpen)
     messages.whileShown = [&](const platform::MessageRequest &) { showingInside = ErrorMessageShowing; };
 
     EXPECT_FALSE(ErrorMessageShowing);
+    messages.expect(QStringLiteral("Cannot open serial port"));
     ShowErrorMessage(QStringLiteral("Cannot open serial port"));
     EXPECT_TRUE(showingInside);
     EXPECT_FALSE(ErrorMessageShowing);

@@ -14,6 +14,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace property_testing;
@@ -317,6 +320,10 @@ TEST(FileProperty, FailedWriteKeepsTheOldFileAndTheTreeDirty)
     t.name->SetValue(QString(100, u'x'));
     events.entries.clear();
 
+    // Both saves tell why the file could not be written.
+    const QString refused = "Cannot create file \"" + path + "\". " + QString::fromLocal8Bit(std::strerror(EFBIG));
+    messages.expect(refused);
+    messages.expect(refused);
     bool saveAnswer = true;
     bool saveIfDirtyAnswer = true;
     {

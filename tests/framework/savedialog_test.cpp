@@ -256,7 +256,8 @@ TEST_F(SaveDialogTest, WithoutAFormTheQuestionGoesToTheMessageService)
     plain.SetDirty(true);
     messages.answer(platform::MessageButton::No);
     EXPECT_TRUE(plain.SaveIfDirty());
-    // Unanswered, it keeps the changes.
+    // Closed with its default button, it keeps the changes.
+    messages.expect("The file has not been save. Save Now?");
     EXPECT_FALSE(plain.SaveIfDirty());
     ASSERT_EQ(messages.shown.size(), 2);
     const platform::MessageRequest &box = messages.shown.first();

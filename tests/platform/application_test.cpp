@@ -11,6 +11,8 @@ using testing_support::ScriptedMessages;
 TEST(Application, ExceptionInAHandlerReachesTheErrorBox)
 {
     ScriptedMessages messages;
+    messages.expect(QStringLiteral("Range Error "));
+    messages.expect(QStringLiteral("plain failure"));
     QTimer::singleShot(0, qApp, [] { throw platform::Error(QStringLiteral("Range Error ")); });
     QTimer::singleShot(0, qApp, [] { throw std::runtime_error("plain failure"); });
     bool stillRunning = false;
