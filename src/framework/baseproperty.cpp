@@ -6,6 +6,8 @@
 #include "framework/propertylist.h"
 #include "framework/textrules.h"
 
+#include <QVariant>
+
 #include <algorithm>
 
 tPexBaseProperty::tPexBaseProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner)
@@ -261,6 +263,15 @@ bool tPexBaseProperty::AllowDestroy(tPexBaseProperty *)
 
 void tPexBaseProperty::UpdateEditor()
 {
+    if (fGUILabel)
+        fGUILabel->setProperty("enabled", fEnabled);
+}
+
+void tPexBaseProperty::SetGUILabel(QObject *pLabel)
+{
+    fGUILabel = pLabel;
+    if (fGUILabel)
+        fGUILabel->setProperty("enabled", fEnabled);
 }
 
 bool tPexBaseProperty::GetVisible() const

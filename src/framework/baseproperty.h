@@ -3,6 +3,8 @@
 #include "framework/event.h"
 #include "framework/lifetime.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -91,6 +93,10 @@ public:
     bool Visible() const { return GetVisible(); }
     void SetVisible(bool pVisible);
     tPexCompoundProperty *Owner() const { return fOwner; }
+    // The label shown beside the property's editor, or none; its enabled state follows Enabled.
+    // Any object with an "enabled" property will do, so the model needs no widgets.
+    QObject *GUILabel() const { return fGUILabel; }
+    void SetGUILabel(QObject *pLabel);
 
     const tPexOnChange &OnChange() const { return fOnChange; }
     // A handler that differs from the present one is called at once with this property.
@@ -235,6 +241,8 @@ private:
     template <class T, class... A>
     friend std::unique_ptr<T, struct tPropertyDeleter> NewRootProperty(A &&...pArgs);
     friend struct tPropertyDeleter;
+    // Adopts a property built without an owner.
+    friend class tPexObjectArray;
 
     void CompleteCreation();
     // The first phase of destruction, while the whole object is still there.
@@ -256,6 +264,7 @@ private:
     tPexCompoundProperty *fOwner = nullptr;
     bool fCreating = true;
     std::vector<tPexBaseProperty *> fInterestedParties;
+    QPointer<QObject> fGUILabel;
 };
 
 // Frees a property in the two phases of destruction.

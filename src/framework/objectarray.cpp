@@ -18,6 +18,13 @@ tPexBaseProperty *tPexBasePropertyClass::Create(const QString &pName, const QStr
                             : NewProperty<tPexSimpleProperty>(pName, pIndex, pOwner);
 }
 
+bool tPexBasePropertyClass::IsKind(const tPexBaseProperty *pProperty) const
+{
+    if (fIsKind)
+        return fIsKind(pProperty);
+    return dynamic_cast<const tPexSimpleProperty *>(pProperty) != nullptr;
+}
+
 // --- tPexObjectArray -----------------------------------------------------------------------
 
 tPexObjectArray::tPexObjectArray(const QString &pPropertyName, tPexCompoundProperty *pOwner,
@@ -55,6 +62,17 @@ tPexBaseProperty *tPexObjectArray::AddNewChild()
     Fire(OnAddChild, item);
     SetIsDirty(true);
     return item;
+}
+
+int tPexObjectArray::Add(tPropertyPtr<tPexBaseProperty> NewVal)
+{
+    if (!NewVal || NewVal->Owner() || !fArrayClass.IsKind(NewVal.get()))
+        throw platform::Error(QStringLiteral("Invalid Child type"));
+    tPexBaseProperty *item = NewVal.release();
+    item->fOwner = this;
+    const int index = Children()->Add(item);
+    fMax = index;
+    return index;
 }
 
 tPexBaseProperty *tPexObjectArray::InsertNewChild(int AtLoc)

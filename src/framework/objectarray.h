@@ -28,6 +28,7 @@ public:
         result.fMake = [](const QString &pName, const QString &pIndex, tPexCompoundProperty *pOwner) {
             return static_cast<tPexBaseProperty *>(Make<T>(pName, pIndex, pOwner));
         };
+        result.fIsKind = [](const tPexBaseProperty *pProperty) { return dynamic_cast<const T *>(pProperty) != nullptr; };
         return result;
     }
 
@@ -37,6 +38,8 @@ public:
     const QString &Keyword() const { return fKeyword; }
     // A new item owned by pOwner, indexed by pIndex when that is not empty.
     tPexBaseProperty *Create(const QString &pName, const QString &pIndex, tPexCompoundProperty *pOwner) const;
+    // Whether pProperty is of this class or of one derived from it.
+    bool IsKind(const tPexBaseProperty *pProperty) const;
 
 private:
     template <class T>
@@ -73,6 +76,7 @@ private:
     bool fAssigned = false;
     QString fKeyword;
     tMake fMake = nullptr;
+    bool (*fIsKind)(const tPexBaseProperty *) = nullptr;
 };
 
 // A list of records of one class: children named "Item", all made from ArrayClass and numbered
@@ -102,6 +106,10 @@ public:
     // The same, made with the index text of AtLoc; the item lands last and the array is
     // renumbered. Throws "Unable to create child" when no item results.
     virtual tPexBaseProperty *InsertNewChild(int AtLoc);
+    // Takes a property built without an owner as the last item (an undoable add) and answers
+    // its position, the new Max. A property not of ArrayClass throws "Invalid Child type" and
+    // is freed.
+    int Add(tPropertyPtr<tPexBaseProperty> NewVal);
 
     void Clear() override;
     void SetMax(int pValue) override;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QVariant>
+
 using namespace property_testing;
 
 namespace {
@@ -263,4 +266,18 @@ TEST(PropertyBase, DestructionReachesTheOverridesOfTheWholeObject)
     EXPECT_EQ(seen, QStringList({"whole Root", "whole Child"}));
     Fire(bound, nullptr); // the child is gone: its binding is silent
     EXPECT_EQ(seen.size(), 2);
+}
+
+TEST(PropertyBase, TheBoundLabelFollowsEnabled)
+{
+    ThreeLevels t;
+    auto label = std::make_unique<QObject>();
+    t.prop->SetEnabled(false);
+    t.prop->SetGUILabel(label.get());
+    EXPECT_EQ(label->property("enabled"), QVariant(false));
+    t.prop->SetEnabled(true);
+    EXPECT_EQ(label->property("enabled"), QVariant(true));
+    label.reset(); // a label that goes first is simply forgotten
+    t.prop->SetEnabled(false);
+    EXPECT_EQ(t.prop->GUILabel(), nullptr);
 }

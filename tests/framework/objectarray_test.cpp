@@ -243,6 +243,27 @@ TEST(ObjectArray, MaxAboveTheLimitIsRefusedAndTheItemsStillLoad)
     EXPECT_EQ(t.Record(0)->Name->Value(), "a");
 }
 
+TEST(ObjectArray, AddTakesAPropertyOfItsClassOnly)
+{
+    RecordTree t;
+    t.Fill(0);
+    auto record = NewRootProperty<tRecord>("Item", nullptr);
+    tRecord *added = record.get();
+    EXPECT_EQ(t.records->Add(std::move(record)), 1);
+    EXPECT_EQ(t.records->Max(), 1);
+    EXPECT_EQ(t.Record(1), added);
+    EXPECT_EQ(added->Owner(), t.records);
+    EXPECT_EQ(t.actions, QStringList({"undoable Records undoAdd 1"}));
+
+    try {
+        t.records->Add(NewRootProperty<tPexSimpleProperty>("Item", nullptr));
+        FAIL() << "no exception";
+    } catch (const platform::Error &e) {
+        EXPECT_EQ(e.message(), "Invalid Child type");
+    }
+    EXPECT_EQ(t.records->Count(), 2);
+}
+
 TEST(ObjectArray, CreateChildMakesItemsOfTheClass)
 {
     RecordTree t;
