@@ -4,19 +4,32 @@
 #include "platform/messageservice.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 
 const QString TfrmStatus::kCancelQuestion = QStringLiteral(" Are you sure that you want to cancel the current operation?");
 const QString TfrmStatus::kAbortedMessage = QStringLiteral("The current function has been aborted by the user.");
 
 namespace {
 
-// Tall enough for the check list and the Cancel button below the status panel.
-constexpr int kClientHeight = 270;
+// The widths the dialog is made of: its width is the margins, the status panel and, from the
+// second line on, the check list beside it.
+constexpr int kBackWidth = 417;
+constexpr int kListWidth = 241;
+// The list's height is the dialog's, whether the list shows or not, so the dialog keeps its
+// height as the list comes and goes.
+constexpr int kListHeight = 254;
+constexpr int kDefaultMargin = 8;
+// Between the status panel's edge and the bar and status text inside it.
+constexpr int kBackPadding = 11;
+// Above and below the status text inside its frame.
+constexpr int kStatusTextPadding = 4;
 
 } // namespace
 
@@ -24,47 +37,68 @@ TfrmStatus::TfrmStatus(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Status"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     StatusList = new QListWidget(this);
     StatusList->setObjectName(QStringLiteral("StatusList"));
-    StatusList->setGeometry(440, 8, 241, 254);
+    StatusList->setFixedWidth(kListWidth);
     StatusList->setSelectionMode(QAbstractItemView::NoSelection);
     StatusList->hide();
 
     pnlBack = new QFrame(this);
     pnlBack->setObjectName(QStringLiteral("pnlBack"));
     pnlBack->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlBack->setGeometry(8, 72, 417, 97);
+    pnlBack->setFixedWidth(kBackWidth);
+
+    Progress = new QProgressBar(pnlBack);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setTextVisible(false);
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
 
     pnlStatus = new QLabel(pnlBack);
     pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
     pnlStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlStatus->setAlignment(Qt::AlignCenter);
-    pnlStatus->setGeometry(11, 16, 393, 57);
+    pnlStatus->setWordWrap(true);
+    // Room for a status text of two lines, so a long one does not make the panel jump.
+    pnlStatus->setMinimumHeight(2 * pnlStatus->fontMetrics().lineSpacing() + 2 * pnlStatus->frameWidth()
+                                + 2 * kStatusTextPadding);
 
-    Progress = new QProgressBar(this);
-    Progress->setObjectName(QStringLiteral("Progress"));
-    Progress->setGeometry(19, 90, 393, 16);
-    Progress->setTextVisible(false);
-    Progress->setRange(0, 100);
-    Progress->setValue(0);
-    Progress->raise();
+    auto *back = new QVBoxLayout(pnlBack);
+    back->setContentsMargins(kBackPadding, kBackPadding, kBackPadding, kBackPadding);
+    back->addWidget(Progress);
+    back->addWidget(pnlStatus);
 
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(184, 208, 75, 25);
     btnCancel->setAutoDefault(false);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmStatus::btnCancelClick);
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addStretch();
+    left->addWidget(pnlBack);
+    left->addStretch();
+    left->addWidget(btnCancel, 0, Qt::AlignHCenter);
+    left->addStretch();
+
+    fLayout = new QHBoxLayout(this);
+    fLayout->setSizeConstraint(QLayout::SetFixedSize);
+    fLayout->addLayout(left);
+    fLayout->addWidget(StatusList);
+    fLayout->addStrut(kListHeight);
+    SetMargin(kDefaultMargin);
 
     HideStatusList();
 }
 
 TfrmStatus::~TfrmStatus() = default;
 
-void TfrmStatus::SetClientWidth(int pWidth)
+void TfrmStatus::ApplyLayout()
 {
-    setFixedSize(pWidth, kClientHeight);
+    // The users read the width as soon as a line is added, shown or not.
+    fLayout->invalidate();
+    fLayout->activate();
 }
 
 int TfrmStatus::AddStatusText(const QString &Value)
@@ -99,14 +133,22 @@ void TfrmStatus::ClearStatusTexts()
 void TfrmStatus::HideStatusList()
 {
     StatusList->hide();
-    SetClientWidth(2 * Margin() + pnlBack->width());
+    ApplyLayout();
 }
 
 void TfrmStatus::ShowStatusList()
 {
-    StatusList->move(2 * Margin() + pnlBack->width(), StatusList->y());
+    FitStatusList();
     StatusList->show();
-    SetClientWidth(Margin() + StatusList->x() + StatusList->width());
+    ApplyLayout();
+}
+
+void TfrmStatus::FitStatusList()
+{
+    // A desktop font larger than the list was sized for widens it rather than cutting its lines.
+    const int needed = StatusList->sizeHintForColumn(0) + 2 * StatusList->frameWidth()
+                       + StatusList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, StatusList);
+    StatusList->setFixedWidth(qMax(kListWidth, needed));
 }
 
 QString TfrmStatus::GeneralStatusText() const
@@ -121,12 +163,17 @@ void TfrmStatus::SetGeneralStatusText(const QString &pValue)
 
 int TfrmStatus::Margin() const
 {
-    return pnlBack->x();
+    return fMargin;
 }
 
 void TfrmStatus::SetMargin(int pValue)
 {
-    pnlBack->move(pValue, pnlBack->y());
+    // The margin is also the gap between the status panel and the list, so the list's left
+    // edge is 2 x Margin + the panel's width.
+    fMargin = pValue;
+    fLayout->setContentsMargins(pValue, pValue, pValue, pValue);
+    fLayout->setSpacing(pValue);
+    ApplyLayout();
 }
 
 int TfrmStatus::ProgressMax() const

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -71,8 +72,11 @@ protected:
 private:
     void FormShow();
     void FormHide();
-    void SetClientWidth(int pWidth);
+    void ApplyLayout();
+    void FitStatusList();
 
+    QHBoxLayout *fLayout = nullptr;
+    int fMargin = 0;
     bool fCancelled = false;
     tOnCancel fOnCancel;
     TFormBiDiMonitor *fMonitor = nullptr;

@@ -58,6 +58,16 @@ TEST_F(StatusDialog, TheListShowsBesideTheStatusPanelFromTheSecondLineOn)
     EXPECT_EQ(status.width(), 433);
     EXPECT_EQ(status.AddStatusText(QStringLiteral("Loading Device Data")), 0);
     EXPECT_EQ(status.width(), 433);
+
+    // A line wider than the list widens it, still beside the status panel and inside the margin.
+    status.AddStatusText(QStringLiteral("Loading ") + QString(60, u'W'));
+    EXPECT_GT(status.StatusList->width(), 241);
+    EXPECT_EQ(status.StatusList->x(), 433);
+    EXPECT_EQ(status.width(), status.StatusList->x() + status.StatusList->width() + status.Margin());
+    status.ClearStatusTexts();
+    status.AddStatusText(QStringLiteral("Loading Device Data"));
+    status.AddStatusText(QStringLiteral("Loading Zone Data"));
+    EXPECT_EQ(status.width(), 682);
 }
 
 TEST_F(StatusDialog, TickingALineMakesItTheGeneralStatus)
