@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -14,7 +15,13 @@ namespace {
 constexpr int kColWidth = 48;
 constexpr int kRowHeight = 16;
 constexpr int kASCIIDataWidth = 90;
-constexpr int kOptionsHeight = 49;
+// The grids' text: fixed pitch, so the hex bytes of the data column line up from row to row,
+// and sized in pixels like the columns and rows it must fit, whatever the desktop's font
+// settings. "CS Rcvd" then fits its 48 pixels once cells clip their one line of text instead of
+// eliding or wrapping it.
+constexpr int kGridFontPixels = 10;
+constexpr int kOptionsMargin = 8;
+constexpr int kClearButtonWidth = 75;
 
 // The decoder's view of a grid on the window.
 class tGridCells final : public tMonitorGrid
@@ -35,9 +42,21 @@ private:
     TDravixStringGrid *m_grid;
 };
 
+QFont GridFont()
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(kGridFontPixels);
+    return font;
+}
+
 TDravixStringGrid *NewGrid()
 {
     auto *grid = new TDravixStringGrid;
+    grid->setFont(GridFont());
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
     grid->SetDefaultColWidth(kColWidth);
     grid->SetDefaultRowHeight(kRowHeight);
     grid->SetColCount(tVKPRec::kColumns);
@@ -71,19 +90,24 @@ TFormBiDiMonitor::TFormBiDiMonitor(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Bi Di Monitor"));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
 
     PanelOptions = new QFrame(this);
     PanelOptions->setObjectName(QStringLiteral("PanelOptions"));
     PanelOptions->setFrameStyle(QFrame::Panel | QFrame::Raised);
     CheckBoxLinkFormats = new QCheckBox(QStringLiteral("Link Formats"), PanelOptions);
     CheckBoxLinkFormats->setObjectName(QStringLiteral("CheckBoxLinkFormats"));
-    CheckBoxLinkFormats->setGeometry(8, 16, 97, 17);
     SpeedButton1 = new QToolButton(PanelOptions);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Clear"));
-    SpeedButton1->setGeometry(120, 12, 75, 25);
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedButton1->setMinimumWidth(kClearButtonWidth);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { Clear(); });
+    auto *options = new QHBoxLayout(PanelOptions);
+    options->setContentsMargins(kOptionsMargin, kOptionsMargin, kOptionsMargin, kOptionsMargin);
+    options->setSpacing(kOptionsMargin * 2);
+    options->addWidget(CheckBoxLinkFormats);
+    options->addWidget(SpeedButton1);
+    options->addStretch();
 
     PanelTx = BuildSide(PanelTransmissionCaption, DravixStringGridTxVKPHex, DravixStringGridTxVKPASCII);
     PanelTx->setObjectName(QStringLiteral("PanelTx"));
@@ -93,6 +117,17 @@ TFormBiDiMonitor::TFormBiDiMonitor(QWidget *parent)
     DravixStringGridTxVKPASCII->setObjectName(QStringLiteral("DravixStringGridTxVKPASCII"));
     DravixStringGridRxVKPHex->setObjectName(QStringLiteral("DravixStringGridRxVKPHex"));
     DravixStringGridRxVKPASCII->setObjectName(QStringLiteral("DravixStringGridRxVKPASCII"));
+
+    // The two sides share the width below the options equally.
+    auto *sides = new QHBoxLayout;
+    sides->setSpacing(0);
+    sides->addWidget(PanelTx, 1);
+    sides->addWidget(PanelRcv, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PanelOptions);
+    layout->addLayout(sides, 1);
 
     SetTxCaption(QStringLiteral("Transmission"));
     SetRxCaption(QStringLiteral("Reception"));
@@ -189,18 +224,8 @@ void TFormBiDiMonitor::FitDataColumn(TDravixStringGrid *pGrid, int pNonClientWid
     pGrid->SetColWidths(tVKPRec::colData, qMax(0, pGrid->ClientWidth() - pNonClientWidth));
 }
 
-void TFormBiDiMonitor::LayOut()
-{
-    const int half = width() / 2;
-    const int sideHeight = qMax(0, height() - kOptionsHeight);
-    PanelOptions->setGeometry(0, 0, width(), kOptionsHeight);
-    PanelTx->setGeometry(0, kOptionsHeight, half, sideHeight);
-    PanelRcv->setGeometry(half, kOptionsHeight, width() - half, sideHeight);
-}
-
 void TFormBiDiMonitor::FormResize()
 {
-    LayOut();
     FitDataColumn(DravixStringGridTxVKPHex, fNonClientWidthTxVKP);
     FitDataColumn(DravixStringGridTxVKPASCII, fNonClientWidthTxVKP);
     FitDataColumn(DravixStringGridRxVKPHex, fNonClientWidthRxVKP);

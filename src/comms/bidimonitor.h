@@ -60,7 +60,6 @@ protected:
 private:
     QFrame *BuildSide(QLabel *&pCaption, TDravixStringGrid *&pHex, TDravixStringGrid *&pASCII);
     void FitDataColumn(TDravixStringGrid *pGrid, int pNonClientWidth);
-    void LayOut();
 
     int fNonClientWidthRxVKP = 0;
     int fNonClientWidthTxVKP = 0;
