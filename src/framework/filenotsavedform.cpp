@@ -10,7 +10,6 @@ TFormFileNotSaved::TFormFileNotSaved(QWidget *pMainForm)
     : fMainForm(pMainForm)
 {
     setObjectName(QStringLiteral("FormFileNotSaved"));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(305, 137);
 
     LabelNotSavedWarning = new QLabel(this);
