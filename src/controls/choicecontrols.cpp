@@ -30,7 +30,9 @@ RadioGroup::RadioGroup(QWidget *parent)
     : QGroupBox(parent)
     , fButtons(new QButtonGroup(this))
 {
-    new QVBoxLayout(this);
+    // The buttons stay together at the top however tall the group is made.
+    fLayout = new QVBoxLayout(this);
+    fLayout->addStretch();
     connect(fButtons, &QButtonGroup::idClicked, this, &RadioGroup::ButtonClicked);
 }
 
@@ -43,7 +45,7 @@ void RadioGroup::SetItems(const QStringList &pItems)
     fItems = pItems;
     for (int i = 0; i < fItems.size(); ++i) {
         auto *button = new QRadioButton(fItems[i], this);
-        layout()->addWidget(button);
+        fLayout->insertWidget(i, button);
         fButtons->addButton(button, i);
     }
     if (fItemIndex >= fItems.size())

@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QVBoxLayout;
 
 namespace platform {
 
@@ -55,6 +56,7 @@ private:
     QStringList fItems;
     int fItemIndex = -1;
     QButtonGroup *fButtons;
+    QVBoxLayout *fLayout;
 };
 
 } // namespace platform
