@@ -132,6 +132,7 @@ tPexPropertyList::tPexPropertyList(tPexCompoundProperty *pOwner)
 tPexPropertyList::~tPexPropertyList()
 {
     fDeletedChildren.FreeAll();
+    fUndoneChildren.FreeAll();
     fSortedChildren.Clear();
     FreeAll();
 }
@@ -196,7 +197,7 @@ void tPexPropertyList::Delete(int Index)
         return;
     }
     fItems[size_t(Index)]->OnDestroy();
-    fDeletedChildren.Append(Extract(Index));
+    (Undoing() ? fUndoneChildren : fDeletedChildren).Append(Extract(Index));
     NoteUndoInformation();
     Record(undoDelete2, QString::number(Index));
 }
@@ -208,10 +209,12 @@ void tPexPropertyList::Delete(const QString &Index)
 
 void tPexPropertyList::UnDelete(int Index)
 {
-    if (fDeletedChildren.Count() == 0)
+    // An undo brings back what a deletion took; a redo what undoing an addition took.
+    tPexBasePropertyList &kept = Undoing() ? fDeletedChildren : fUndoneChildren;
+    if (kept.Count() == 0)
         ListIndexError(-1);
     CheckIndex(Index, Count() + 1);
-    tPropertyPtr<tPexBaseProperty> child = fDeletedChildren.Extract(fDeletedChildren.Count() - 1);
+    tPropertyPtr<tPexBaseProperty> child = kept.Extract(kept.Count() - 1);
     tPexBaseProperty *restored = child.get();
     Insert(Index, std::move(child));
     restored->OnUnDestroy();
@@ -387,6 +390,7 @@ void tPexPropertyList::ClearUndoList(bool SendMessage)
         throw platform::Error(QStringLiteral("Internal Error - 093"));
     if (fHoldsUndoInformation) {
         fDeletedChildren.FreeAll();
+        fUndoneChildren.FreeAll();
         fSortedChildren.Clear();
         for (const auto &child : fItems) {
             if (auto *compound = dynamic_cast<tPexCompoundProperty *>(child.get()))

@@ -142,6 +142,10 @@ private:
     void AdoptUndoInformationOf(const tPexBaseProperty *pChild);
 
     tPexBasePropertyList fDeletedChildren;
+    // Children taken away by undoing their addition or insertion; only a redo brings them
+    // back. Kept apart from the deleted children, or an undone addition would be what the undo
+    // of an earlier deletion puts back.
+    tPexBasePropertyList fUndoneChildren;
     tSortedChildren fSortedChildren;
     tPexCompoundProperty *fOwner;
     // False only while neither this list nor any list below it holds deleted children or a

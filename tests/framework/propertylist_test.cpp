@@ -97,6 +97,26 @@ TEST(ChildList, TwoDeletesComeBackLastFirst)
     EXPECT_EQ(t.list()->DeletedCount(), 0);
 }
 
+// Undoing an addition takes a child away too; a later undo of an earlier deletion must still
+// bring back the child that deletion took, and a redo of the addition the added one.
+TEST(ChildList, AnUndoneAdditionDoesNotStandInForAnEarlierDeletion)
+{
+    LiveList<> t;
+    t.owner->Delete(1);
+    auto *f = NewProperty<tPexSimpleProperty>("F", t.owner);
+    t.link.history.Undo();
+    t.link.history.Undo();
+    EXPECT_EQ(t.owner->Entry(1), t.objects[1]);
+    EXPECT_EQ(t.names(), "A B C D E");
+    t.link.history.Redo();
+    t.link.history.Redo();
+    EXPECT_EQ(t.names(), "A C D E F");
+    EXPECT_EQ(t.owner->Entry(4), f);
+    t.link.history.Undo();
+    t.link.history.Undo();
+    EXPECT_EQ(t.owner->Entry(1), t.objects[1]);
+}
+
 TEST(ChildList, AddAndInsertUndoRedo)
 {
     LiveList<> t;
