@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comms/commsrecords.h"
+#include "comms/recordsender.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ enum tViewTransferState { vtsHidden, vtsActive };
 // The record-level link to the panel over the port panel: sends framed records, keeps the link
 // mode (idle, normal, event log), resends the last record when the panel stays silent, and hands
 // ACKs, NAKs, records and log lines to its owner's events.
-class TLCommsHandler : public tLifetime
+class TLCommsHandler : public tLifetime, public tRecordSender
 {
 public:
     static constexpr int kMaxRetries = 3;
@@ -33,9 +34,9 @@ public:
 
     // Frames and sends a record and remembers it for resending. Data longer than 255 bytes is
     // refused with platform::Error before anything is sent or remembered.
-    void SendRecord(QChar RecordType, const QString &RecordData);
+    void SendRecord(QChar RecordType, const QString &RecordData) override;
     // A request text: the type, a length place that is ignored, then the data.
-    void SendFullRecord(const QString &RecordData);
+    void SendFullRecord(const QString &RecordData) override;
     // Sends the remembered record again.
     void Retry();
     // Forgets the remembered record, so that no later time-out or Retry sends it again (for a
