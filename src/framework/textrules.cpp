@@ -43,6 +43,14 @@ QString TrimText(const QString &pText)
     return pText.mid(first, last - first);
 }
 
+QString TrimRightText(const QString &pText)
+{
+    qsizetype last = pText.size();
+    while (last > 0 && pText.at(last - 1).unicode() <= 32)
+        --last;
+    return pText.left(last);
+}
+
 int StrToInt(const QString &pText)
 {
     // Parsed here: QString::toInt skips Unicode white space itself, which the files' rule does

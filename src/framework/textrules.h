@@ -15,6 +15,9 @@ bool StartsText(const QString &pPrefix, const QString &pText);
 // Without leading and trailing characters of codes 0 to 32.
 QString TrimText(const QString &pText);
 
+// Without trailing characters of codes 0 to 32.
+QString TrimRightText(const QString &pText);
+
 // The decimal integer in pText, with an optional sign and characters of codes 0 to 32 around it;
 // anything else throws platform::Error with the conversion message
 // "'<text>' is not a valid integer value".

@@ -47,3 +47,10 @@ TEST(TextRules, StrToIntTrimsCodesUpTo32Only)
         }
     }
 }
+
+TEST(TextRules, TrimRightTextKeepsTheFrontAndUnicodeSpaces)
+{
+    EXPECT_EQ(TrimRightText(QString("\t a b \x1f\r\n") + QChar(0)), "\t a b");
+    EXPECT_EQ(TrimRightText(QString(" \x01 ")), "");
+    EXPECT_EQ(TrimRightText(QString("a") + QChar(0x00A0)), QString("a") + QChar(0x00A0));
+}
