@@ -1,0 +1,3 @@
+#include "model/allcfgdata.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/calleridconfig.h"
+
+#include <gtest/gtest.h>

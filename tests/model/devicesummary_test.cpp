@@ -1,0 +1,3 @@
+#include "model/devicesummary.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/pagingconfig.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/placenamespage.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/siteconfig.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "model/versionrange.h"
+
+#include <gtest/gtest.h>
