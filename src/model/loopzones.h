@@ -46,7 +46,8 @@ public:
     TLZone *Item(int Index) const { return GetItem(Index); }
 };
 
-// The zone list: the zones and the values a new setup starts them with.
+// The zone list: the zones, zone 0's name, and the none values and name prefix that the site
+// file keeps beside them.
 class TLZoneList : public tPexCompoundProperty
 {
 public:
