@@ -58,7 +58,10 @@ void tLSiteConfig::SetClientTel(const QString &pValue) { FClientTel->SetValue(pV
 QString tLSiteConfig::InstallerName() const { return FInstaller->Value(); }
 void tLSiteConfig::SetInstallerName(const QString &pValue) { FInstaller->SetValue(pValue); }
 QString tLSiteConfig::GetInstallerAddress(int pLine) const { return fInstallerAddress->Strings(pLine); }
-void tLSiteConfig::SetInstallerAddress(int pLine, const QString &pValue) { fInstallerAddress->SetStrings(pLine, pValue); }
+void tLSiteConfig::SetInstallerAddress(int pLine, const QString &pValue)
+{
+    fInstallerAddress->SetStrings(pLine, pValue);
+}
 QString tLSiteConfig::PanelLocation() const { return FPanelLocation->Value(); }
 void tLSiteConfig::SetPanelLocation(const QString &pValue) { FPanelLocation->SetValue(pValue); }
 QString tLSiteConfig::InstallDate() const { return FInstallDate->Value(); }

@@ -112,20 +112,34 @@ bool tLSiteRecord::TakeReply(const QString &pData)
     return true;
 }
 
-// --- tAttackCode ---------------------------------------------------------------------------
+// --- reset codes -------------------------------------------------------------------------
 
-tAttackCode::tAttackCode(const QString &pPropertyName, tPexCompoundProperty *pOwner)
-    : tLSiteRecord(pPropertyName, pOwner, QChar(0x51))
-    , fAttackCode(NewProperty<tPexSimpleProperty>(QStringLiteral("Attack Code"), this))
+tLResetCode::tLResetCode(const QString &pPropertyName, tPexCompoundProperty *pOwner, QChar pTxReq,
+                         const QString &pCodeName, const QString &pDefault, const QString &pTitle)
+    : tLSiteRecord(pPropertyName, pOwner, pTxReq)
+    , fCode(NewProperty<tPexSimpleProperty>(pCodeName, this))
+    , fTitle(pTitle)
 {
-    fAttackCode->SetValue(QStringLiteral("7295"));
+    fCode->SetValue(pDefault);
 }
 
-QString tAttackCode::AttackCode() const { return fAttackCode->Value(); }
-void tAttackCode::SetAttackCode(const QString &pValue) { fAttackCode->SetValue(pValue); }
-QString tAttackCode::StatusRecordCommonText() { return Translate(QStringLiteral("Attack Reset Code")); }
-QString tAttackCode::Encode() { return CodeToSend(fAttackCode); }
-void tAttackCode::Decode(const QString &pData) { SetAttackCode(pData.left(CodeLength)); }
+QString tLResetCode::Code() const { return fCode->Value(); }
+void tLResetCode::SetCode(const QString &pValue) { fCode->SetValue(pValue); }
+QString tLResetCode::StatusRecordCommonText() { return Translate(fTitle); }
+QString tLResetCode::Encode() { return CodeToSend(fCode); }
+void tLResetCode::Decode(const QString &pData) { SetCode(pData.left(CodeLength)); }
+
+tAttackCode::tAttackCode(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLResetCode(pPropertyName, pOwner, QChar(0x51), QStringLiteral("Attack Code"), QStringLiteral("7295"),
+                  QStringLiteral("Attack Reset Code"))
+{
+}
+
+tCallCode::tCallCode(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLResetCode(pPropertyName, pOwner, u'O', QStringLiteral("Call Code"), QStringLiteral("7419"),
+                  QStringLiteral("Call Reset Code"))
+{
+}
 
 // --- tAccessCodes --------------------------------------------------------------------------
 
@@ -152,21 +166,6 @@ void tAccessCodes::Decode(const QString &pData)
     SetAL2Code(pData.mid(0, CodeLength));
     SetAL3Code(pData.mid(CodeLength, CodeLength));
 }
-
-// --- tCallCode -----------------------------------------------------------------------------
-
-tCallCode::tCallCode(const QString &pPropertyName, tPexCompoundProperty *pOwner)
-    : tLSiteRecord(pPropertyName, pOwner, u'O')
-    , fCallCode(NewProperty<tPexSimpleProperty>(QStringLiteral("Call Code"), this))
-{
-    fCallCode->SetValue(QStringLiteral("7419"));
-}
-
-QString tCallCode::CallCode() const { return fCallCode->Value(); }
-void tCallCode::SetCallCode(const QString &pValue) { fCallCode->SetValue(pValue); }
-QString tCallCode::StatusRecordCommonText() { return Translate(QStringLiteral("Call Reset Code")); }
-QString tCallCode::Encode() { return CodeToSend(fCallCode); }
-void tCallCode::Decode(const QString &pData) { SetCallCode(pData.left(CodeLength)); }
 
 // --- tTimedModeSettings --------------------------------------------------------------------
 

@@ -43,24 +43,36 @@ private:
     QStringList fReplyWarnings;
 };
 
-// The code that resets an attack call at the panel.
-class tAttackCode : public tLSiteRecord
+// A code of four characters that resets a kind of call at the panel, sent as it stands.
+class tLResetCode : public tLSiteRecord
 {
 public:
-    tAttackCode(const QString &pPropertyName, tPexCompoundProperty *pOwner);
-
-    QString AttackCode() const;
-    void SetAttackCode(const QString &pValue);
-
     QString StatusRecordCommonText() override;
 
 protected:
+    tLResetCode(const QString &pPropertyName, tPexCompoundProperty *pOwner, QChar pTxReq, const QString &pCodeName,
+                const QString &pDefault, const QString &pTitle);
+
+    QString Code() const;
+    void SetCode(const QString &pValue);
+
     QString Encode() override;
     void Decode(const QString &pData) override;
     int ReplyLength() const override { return 4; }
 
 private:
-    tPexSimpleProperty *fAttackCode;
+    tPexSimpleProperty *fCode;
+    QString fTitle;
+};
+
+// The code that resets an attack call.
+class tAttackCode : public tLResetCode
+{
+public:
+    tAttackCode(const QString &pPropertyName, tPexCompoundProperty *pOwner);
+
+    QString AttackCode() const { return Code(); }
+    void SetAttackCode(const QString &pValue) { SetCode(pValue); }
 };
 
 // The user (level 2) and engineer (level 3) access codes, four characters each.
@@ -86,24 +98,14 @@ private:
     tPexSimpleProperty *fAL3Code;
 };
 
-// The code that resets a call at the panel.
-class tCallCode : public tLSiteRecord
+// The code that resets a call.
+class tCallCode : public tLResetCode
 {
 public:
     tCallCode(const QString &pPropertyName, tPexCompoundProperty *pOwner);
 
-    QString CallCode() const;
-    void SetCallCode(const QString &pValue);
-
-    QString StatusRecordCommonText() override;
-
-protected:
-    QString Encode() override;
-    void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 4; }
-
-private:
-    tPexSimpleProperty *fCallCode;
+    QString CallCode() const { return Code(); }
+    void SetCallCode(const QString &pValue) { SetCode(pValue); }
 };
 
 // When night mode starts and ends ("HH:MM"), the night and HTM2015 modes, and call follow in

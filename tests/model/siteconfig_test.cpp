@@ -471,7 +471,8 @@ TEST_F(SiteConfigTest, AValueThatDoesNotFitItsRecordStopsTheSaveNamingTheSetting
          "Acc Timeout \"256\" cannot be sent to the panel: it must be a number from 0 to 255"},
         {[](tLSiteConfig *p) { p->SetDivTimeout(-1); }, 4,
          "Div Timeout \"-1\" cannot be sent to the panel: it must be a number from 0 to 255"},
-        {[](tLSiteConfig *p) { Child(p, "Timeouts")->Entry(0)->SetValue("x"); }, 4, "Acc Timeout \"x\" cannot be sent to the panel: it must be a number from 0 to 255"},
+        {[](tLSiteConfig *p) { Child(p, "Timeouts")->Entry(0)->SetValue("x"); }, 4,
+         "Acc Timeout \"x\" cannot be sent to the panel: it must be a number from 0 to 255"},
         {[](tLSiteConfig *p) { p->SetLoggerSetting(258); }, 5,
          "Logger Setting \"258\" cannot be sent to the panel: it must be a number from 0 to 257"},
     };
