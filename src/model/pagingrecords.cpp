@@ -1,1 +1,259 @@
 #include "model/pagingrecords.h"
+
+#include "framework/typedproperties.h"
+#include "model/capcodes.h"
+#include "model/tonetypes.h"
+#include "platform/exception.h"
+
+namespace {
+
+// The code of byte i of a reply; a byte the reply does not have reads as 0.
+int ByteAt(const QString &pData, int i)
+{
+    return i < pData.size() ? pData.at(i).unicode() : 0;
+}
+
+// The value of a setting as one data byte.
+QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
+{
+    const int value = pSetting->ValueAsInt();
+    if (value < 0 || value > 255)
+        throw platform::Error(QStringLiteral("Cannot send the %1 %2 to the panel: it must be 0 to 255.")
+                                  .arg(pSetting->PropertyName())
+                                  .arg(value));
+    return QChar(value);
+}
+
+// A pager string as it goes out; pName and pToneType say which setting it is.
+QString PagerString(const QString &pText, const char *pName, int pAreaNumber, int pToneType)
+{
+    if (pText.size() != PagerStringLength)
+        throw platform::Error(
+            QStringLiteral("Cannot send the %1 of area %2, %3 to the panel: \"%4\" must have %5 characters.")
+                .arg(QLatin1String(pName), QChar(u'A' + pAreaNumber), ToneTypeName(pToneType), pText)
+                .arg(PagerStringLength));
+    return pText;
+}
+
+// The pager strings of one area as they go out, day strings first.
+QString PagerStringsOf(const TLCapCodes *pArea, int pAreaNumber)
+{
+    QString day;
+    QString night;
+    for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
+        const TLCapcode *capCode = pArea->GetCapCode(toneType);
+        day += PagerString(capCode->DayPagerString(), "Day Pager String", pAreaNumber, toneType);
+        night += PagerString(capCode->NightPagerString(), "Night Pager String", pAreaNumber, toneType);
+    }
+    return day + night;
+}
+
+} // namespace
+
+// --- tPagingModeSettings -------------------------------------------------------------------
+
+tPagingModeSettings::tPagingModeSettings(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLRecord(pPropertyName, pOwner, QChar(0x86))
+    , fPagingMode(NewProperty<tLPagingMode>(QStringLiteral("Paging Mode"), this))
+{
+}
+
+QString tPagingModeSettings::StatusRecordCommonText()
+{
+    return Translate(QStringLiteral("Paging Mode"));
+}
+
+QString tPagingModeSettings::GetDataToSend()
+{
+    const QString data(ByteOf(fPagingMode));
+    CheckStatusBox();
+    return data;
+}
+
+void tPagingModeSettings::SetDataToSend(const QString &pData)
+{
+    fPagingMode->SetValueAsInt(ByteAt(pData, 0) & 0xFF);
+}
+
+// --- tLPagingArea --------------------------------------------------------------------------
+
+tLPagingArea::tLPagingArea(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLMultiRecord(pPropertyName, pOwner, QChar(0x82))
+    , fCapCodes(NewProperty<TLCapCodeList>(QStringLiteral("Cap Code List"), this))
+{
+}
+
+void tLPagingArea::SetDECTDigits(int pValue)
+{
+    fDECTDigits = pValue;
+    fCapCodes->SetDECTDigists(pValue);
+}
+
+QString tLPagingArea::StatusRecordCommonText()
+{
+    return Translate(QStringLiteral("Paging Settings"));
+}
+
+QString tLPagingArea::GetDataToSend()
+{
+    const int area = SendIndex();
+    if (!EnabledForTransfer() || area > MaxSendIndex())
+        return QString();
+    const QString data = QChar(area) + PagerStringsOf(fCapCodes->GetItem(area + 1), area);
+    SetSendIndex(area + 1);
+    CheckStatusBox();
+    return data;
+}
+
+QString tLPagingArea::GetReqData()
+{
+    const int area = SendIndex();
+    if (area > MaxSendIndex())
+        return QString();
+    SetSendIndex(area + 1);
+    return QString(TxReqID()) + QChar(1) + QChar(area);
+}
+
+void tLPagingArea::SetDataToSend(const QString &pData)
+{
+    const int area = ByteAt(pData, 0);
+    TLCapCodes *codes = fCapCodes->GetItem(area + 1);
+    if (!codes)
+        return;
+    CheckStatusBox();
+    for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
+        TLCapcode *capCode = codes->GetCapCode(toneType);
+        capCode->SetDayPagerString(pData.mid(1 + PagerStringLength * (toneType - 1), PagerStringLength));
+        capCode->SetNightPagerString(pData.mid(43 + PagerStringLength * (toneType - 1), PagerStringLength));
+    }
+}
+
+// --- tLToneListRec -------------------------------------------------------------------------
+
+tLToneListRec::tLToneListRec(const QString &pPropertyName, tPexCompoundProperty *pOwner,
+                             tPagingModeSettings *pPagingModeSettings)
+    : tLRecord(pPropertyName, pOwner, QChar(0x82))
+    , fRePageTime(NewProperty<tPexIntegerProperty>(QStringLiteral("Repage Time"), this))
+    , fToneTypeList(NewProperty<TLToneTypeList>(QStringLiteral("Tone Type List"), this))
+    , fPagingModeSettings(pPagingModeSettings)
+{
+    fToneTypeList->SetMax(ToneTypeCount);
+}
+
+int tLToneListRec::RepageTime() const
+{
+    return fRePageTime->ValueAsInt();
+}
+
+void tLToneListRec::SetRepageTime(int pValue)
+{
+    fRePageTime->SetValueAsInt(pValue);
+}
+
+int tLToneListRec::Max_ToneTypes() const
+{
+    return fToneTypeList->Max();
+}
+
+QString tLToneListRec::StatusRecordCommonText()
+{
+    return Translate(QStringLiteral("Tone List"));
+}
+
+QString tLToneListRec::GetDataToSend()
+{
+    if (!EnabledForTransfer())
+        return QString();
+    const tPagingMode mode = fPagingModeSettings->PagingMode();
+    QString day;
+    QString night;
+    for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
+        day += fToneTypeList->GetItem(toneType)->DayCode()->ValueToTransmit(mode);
+        night += fToneTypeList->GetItem(toneType)->NightCode()->ValueToTransmit(mode);
+    }
+    const QString data = QString(QChar(Marker)) + ByteOf(fRePageTime) + day + night;
+    CheckStatusBox();
+    return data;
+}
+
+QString tLToneListRec::GetReqData()
+{
+    return QString(TxReqID()) + QChar(1) + QChar(Marker);
+}
+
+void tLToneListRec::SetDataToSend(const QString &pData)
+{
+    if (ByteAt(pData, 0) != Marker)
+        return;
+    CheckStatusBox();
+    SetRepageTime(ByteAt(pData, 1));
+    for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
+        tLToneType *tones = fToneTypeList->GetItem(toneType);
+        tones->DayCode()->SetValue(QChar(ByteAt(pData, 1 + toneType)));
+        tones->NightCode()->SetValue(QChar(ByteAt(pData, 1 + ToneTypeCount + toneType)));
+    }
+}
+
+// --- tLPagerSettings -----------------------------------------------------------------------
+
+tLPagerSettings::tLPagerSettings(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLRecord(pPropertyName, pOwner, u'|')
+    , fPagerLevel(NewProperty<tPexIntegerProperty>(QStringLiteral("Pager Level"), this))
+{
+}
+
+int tLPagerSettings::PagerLevel() const
+{
+    return fPagerLevel->ValueAsInt();
+}
+
+void tLPagerSettings::SetPagerLevel(int pValue)
+{
+    fPagerLevel->SetValueAsInt(pValue);
+}
+
+QString tLPagerSettings::StatusRecordCommonText()
+{
+    return Translate(QStringLiteral("Pager Settings"));
+}
+
+QString tLPagerSettings::GetDataToSend()
+{
+    if (!EnabledForTransfer())
+        return QString();
+    const QString data = PagerLevel() <= 5 ? QString(QChar(1)) + ByteOf(fPagerLevel) : QString(QChar(0)) + QChar(1);
+    CheckStatusBox();
+    return data;
+}
+
+void tLPagerSettings::SetDataToSend(const QString &pData)
+{
+    SetPagerLevel(ByteAt(pData, 0) == 0 ? 6 : ByteAt(pData, 1));
+}
+
+// --- tLDECTProtocolRec ---------------------------------------------------------------------
+
+tLDECTProtocolRec::tLDECTProtocolRec(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLRecord(pPropertyName, pOwner, QChar(0x88))
+    , fDECTprotocol(NewProperty<tLDECTProtocol>(QStringLiteral("DECT Protocol"), this))
+{
+}
+
+QString tLDECTProtocolRec::StatusRecordCommonText()
+{
+    return Translate(QStringLiteral("DECT Protocol"));
+}
+
+QString tLDECTProtocolRec::GetDataToSend()
+{
+    if (!EnabledForTransfer())
+        return QString();
+    const QString data(ByteOf(fDECTprotocol));
+    CheckStatusBox();
+    return data;
+}
+
+void tLDECTProtocolRec::SetDataToSend(const QString &pData)
+{
+    fDECTprotocol->SetValueAsInt(ByteAt(pData, 0));
+}
