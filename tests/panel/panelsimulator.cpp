@@ -131,6 +131,8 @@ void PanelSimulator::receive(const QByteArray &bytes)
 void PanelSimulator::answer(const PcFrame &frame)
 {
     const Reply reply = m_script.isEmpty() ? Reply::Normal : m_script.takeFirst();
+    if (frame.checksumOK && reply != Reply::Nak && reply != Reply::Silence)
+        keep(frame);
     switch (reply) {
     case Reply::Silence: return;
     case Reply::Ack: send(QByteArray(1, kACK)); return;
@@ -145,12 +147,20 @@ void PanelSimulator::answer(const PcFrame &frame)
     switch (frame.type) {
     case 'A': record = panelRecord('A', {}); break;
     case 'B': record = panelRecord('B', QByteArray(1, m_linkFitted ? 1 : 0)); break;
-    case '\\': record = panelRecord('\\', m_firmware); break;
     case 'V':
         m_logIndex = 0;
         m_logTimer->start();
         return;
     default:
+        if (PanelStore::isRequest(frame.type)) {
+            const std::optional<QByteArray> data = m_store.answer(frame.type, frame.data);
+            if (!data) {
+                send(QByteArray(1, kNAK));
+                return;
+            }
+            record = panelRecord(frame.type, *data);
+            break;
+        }
         if (reply == Reply::Normal) {
             send(QByteArray(1, kACK));
             return;
@@ -162,6 +172,12 @@ void PanelSimulator::answer(const PcFrame &frame)
     else if (reply == Reply::Truncated)
         record.chop(1);
     send(record);
+}
+
+void PanelSimulator::keep(const PcFrame &frame)
+{
+    if (PanelStore::isWrite(frame.type) && !m_store.write(frame.type, frame.data))
+        m_unstoredWrites.append(frame);
 }
 
 void PanelSimulator::send(const QByteArray &bytes)

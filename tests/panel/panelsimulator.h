@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel/panelstore.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -21,7 +23,8 @@ struct PcFrame
     qint64 ms = 0; // the line's clock when the checksum byte arrived
 };
 
-// How the panel answers the next frame.
+// How the panel answers the next frame. With Nak and Silence the panel has not taken the frame,
+// so a record written in it is not stored; with the others it has, and only its answer differs.
 enum class Reply {
     Normal,      // as the panel does (below)
     Ack,         // a lone ACK
@@ -31,12 +34,15 @@ enum class Reply {
     Truncated,   // the normal record without its last byte, the rest never sent
 };
 
-// The panel's side of the link records, written from the protocol: it answers the handshake 'A'
-// with a record 'A', the program-link check 'B' with a record 'B' whose data byte is 1 when the
-// link is fitted, the firmware-version request '\' with a record '\' holding the version text,
-// and 'V' by sending its event log as text lines (CR LF) until the next frame begins. Any other
-// frame is acknowledged. A frame with a wrong checksum is refused with NAK. Replies can be
-// scripted per frame and split over several writes.
+// The panel's side of the link, written from the protocol: it answers the handshake 'A' with a
+// record 'A', the program-link check 'B' with a record 'B' whose data byte is 1 when the link is
+// fitted, and 'V' by sending its event log as text lines (CR LF) until the next frame begins.
+// Configuration requests and the firmware-version request '\' are answered from the store, and
+// written configuration records are stored. A frame with a wrong checksum is refused with NAK,
+// and so is a request the store has no record for. Any other frame is acknowledged, a written
+// record too when the store cannot keep it (the panel acknowledges what arrived whole; such
+// frames are listed in unstoredWrites()). Replies can be scripted per frame and split over
+// several writes.
 class PanelSimulator
 {
 public:
@@ -46,7 +52,10 @@ public:
     PanelSimulator &operator=(const PanelSimulator &) = delete;
 
     void setLinkFitted(bool fitted) { m_linkFitted = fitted; }
-    void setFirmwareVersion(const QByteArray &version) { m_firmware = version; }
+    void setFirmwareVersion(const QByteArray &version) { m_store.setFirmwareVersion(version); }
+    // The configuration the panel holds: preload it, or read back what the program wrote.
+    PanelStore &store() { return m_store; }
+    const PanelStore &store() const { return m_store; }
     // The log sent after 'V': once, or over and over while repeat is set.
     void setLogLines(const QList<QByteArray> &lines, bool repeat = false);
     void setLogInterval(int ms);
@@ -61,6 +70,9 @@ public:
     static QByteArray panelRecord(quint8 type, const QByteArray &data);
 
     const QList<PcFrame> &frames() const { return m_frames; }
+    // Written records that arrived whole but that the store could not keep (too short, a number
+    // the panel has not got, a kind its firmware lacks).
+    const QList<PcFrame> &unstoredWrites() const { return m_unstoredWrites; }
     // The types of the frames received so far, in order.
     QByteArray frameTypes() const;
     bool streaming() const;
@@ -74,6 +86,7 @@ private:
 
     void receive(const QByteArray &bytes);
     void answer(const PcFrame &frame);
+    void keep(const PcFrame &frame);
     void send(const QByteArray &bytes);
     void sendNextPiece();
     void sendNextLogLine();
@@ -85,7 +98,7 @@ private:
     quint8 m_sum = 0;
 
     bool m_linkFitted = true;
-    QByteArray m_firmware = "10A00";
+    PanelStore m_store;
     QList<QByteArray> m_logLines;
     bool m_logRepeat = false;
     int m_logIndex = 0;
@@ -94,6 +107,7 @@ private:
     int m_pieces = 1;
     QList<QByteArray> m_piecesPending;
     QList<PcFrame> m_frames;
+    QList<PcFrame> m_unstoredWrites;
     std::unique_ptr<QTimer> m_logTimer;
     std::unique_ptr<QTimer> m_pieceTimer;
 };

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-
 namespace panel_sim {
 
 namespace {
