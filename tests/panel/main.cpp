@@ -1,9 +1,13 @@
 // panel-sim: makes a pty line linked as COMn and plays the panel's end of it, so the program
 // can be tried by hand. Start it, then start the program with LUMETRA_PORTS set as printed
-// (the program's port number must match --port; the program's own default is 29).
+// (the program's port number must match --port; the program's own default is 29). The panel
+// starts from factory defaults and keeps what the program saves for as long as it runs, so a
+// save followed by a load gives the configuration back; on exit it lists the records that
+// differ from the factory's.
 
 #include "panel/panelline.h"
 #include "panel/panelsimulator.h"
+#include "panel/panelstore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -98,5 +102,11 @@ int main(int argc, char **argv)
     QObject::connect(&quitNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    return app.exec();
+    const int result = app.exec();
+
+    panel_sim::PanelStore factory;
+    factory.setFirmwareVersion(panel.store().firmwareVersion());
+    const QStringList changed = panel.store().differences(factory);
+    std::printf("changed from the factory's: %s\n", changed.isEmpty() ? "nothing" : qPrintable(changed.join(", ")));
+    return result;
 }
