@@ -1,1 +1,109 @@
 #pragma once
+
+#include "model/requestedseries.h"
+
+class TLDeviceType;
+class TLDeviceTypeList;
+class TLGroup;
+class TLGroupList;
+class TLZone;
+class TLZoneList;
+
+// The point data of devices 1 to Max_Device (256), one record per device. The write carries
+// the device number (256 as 0), the type, the zone value, the enabled flag, the place-name
+// index and the name suffix, padded to 4 characters and sent whole when longer (the panel keeps
+// 4). The reply carries no number and the type minus one.
+class tLPointData : public tLRequestedSeries
+{
+public:
+    tLPointData(const QString &pPropertyName, tPexCompoundProperty *pOwner);
+
+    // The fields before the name.
+    static constexpr int ReplyFieldsLength = 6;
+    static constexpr int NameLength = 4;
+
+    TLDeviceTypeList *Device() const { return fDevice; }
+    TLDeviceType *DeviceItem(int i) const;
+    int Max_Device() const;
+    void SetMax_Device(int pValue);
+
+    QString StatusRecordCommonText() override;
+    // Max_Device, at most 256.
+    int GetMaxSendIndex() override;
+    // The record of the device after SendIndex; SendIndex counts on past the last.
+    QString GetDataToSend() override;
+
+protected:
+    // 'I', a count of 2, the byte 1 and the device number's low byte.
+    QString Request(int pNumber) override;
+    // The fields before the name; the name may be short or missing.
+    bool Answers(const QString &pData, int pNumber) const override;
+    int ReplyLength() const override { return ReplyFieldsLength; }
+    void Decode(const QString &pData, int pNumber) override;
+
+private:
+    TLDeviceTypeList *fDevice;
+};
+
+// The routing equations of zones 1 to MZ, one record per zone: the number, the eight area terms
+// and the eight device terms in two bytes each, low byte first.
+//
+// MZ, the number of zones the firmware takes (32 or 64), also sizes the zone list. An undo can
+// size the list apart from MZ again, so a transfer reaches only the zones that both hold.
+class tZoneData : public tLRequestedSeries
+{
+public:
+    tZoneData(const QString &pPropertyName, tPexCompoundProperty *pOwner);
+
+    static constexpr int RecordLength = 25;
+
+    TLZoneList *ZoneList() const { return fZoneList; }
+    TLZone *Zone(int i) const;
+    int MZ() const { return fMZ; }
+    // Stores a changed count and sizes the zone list to it (an undoable resize).
+    void SetMZ(int pValue);
+
+    QString StatusRecordCommonText() override;
+    // MZ, or the zone list's last zone when the list holds fewer.
+    int GetMaxSendIndex() override;
+    // The record of the zone after SendIndex; after the last, empty with SendIndex back at 0.
+    QString GetDataToSend() override;
+
+protected:
+    bool Answers(const QString &pData, int pNumber) const override;
+    int ReplyLength() const override { return RecordLength; }
+    // Ticks the line.
+    void Decode(const QString &pData, int pNumber) override;
+
+private:
+    TLZoneList *fZoneList;
+    int fMZ = 0;
+};
+
+// The routing equations of groups 1 to MAX_GROUP (32), one record per group: the number, then
+// eight primary area, eight night area and eight divert terms of one byte each.
+class tGroupData : public tLRequestedSeries
+{
+public:
+    tGroupData(const QString &pPropertyName, tPexCompoundProperty *pOwner);
+
+    static constexpr int RecordLength = 25;
+
+    TLGroupList *GroupList() const { return fGroupList; }
+    TLGroup *Group(int i) const;
+    int MAX_GROUP() const;
+    void SetMAX_GROUP(int pValue);
+
+    QString StatusRecordCommonText() override;
+    int GetMaxSendIndex() override { return MAX_GROUP(); }
+    // The record of the group after SendIndex; after the last, empty with SendIndex kept.
+    QString GetDataToSend() override;
+
+protected:
+    bool Answers(const QString &pData, int pNumber) const override;
+    int ReplyLength() const override { return RecordLength; }
+    void Decode(const QString &pData, int pNumber) override;
+
+private:
+    TLGroupList *fGroupList;
+};
