@@ -24,13 +24,25 @@ QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
     return QChar(value);
 }
 
+// A site file may hold fewer areas or tone types than the panel has; what is missing cannot be
+// sent.
+[[noreturn]] void Missing(const QString &pWhat)
+{
+    throw platform::Error(QStringLiteral("Cannot send %1 to the panel: the site holds none.").arg(pWhat));
+}
+
+QString AreaName(int pAreaNumber)
+{
+    return QStringLiteral("area ") + QChar(u'A' + pAreaNumber);
+}
+
 // A pager string as it goes out; pName and pToneType say which setting it is.
 QString PagerString(const QString &pText, const char *pName, int pAreaNumber, int pToneType)
 {
     if (pText.size() != PagerStringLength)
         throw platform::Error(
-            QStringLiteral("Cannot send the %1 of area %2, %3 to the panel: \"%4\" must have %5 characters.")
-                .arg(QLatin1String(pName), QChar(u'A' + pAreaNumber), ToneTypeName(pToneType), pText)
+            QStringLiteral("Cannot send the %1 of %2, %3 to the panel: \"%4\" must have %5 characters.")
+                .arg(QLatin1String(pName), AreaName(pAreaNumber), ToneTypeName(pToneType), pText)
                 .arg(PagerStringLength));
     return pText;
 }
@@ -38,10 +50,14 @@ QString PagerString(const QString &pText, const char *pName, int pAreaNumber, in
 // The pager strings of one area as they go out, day strings first.
 QString PagerStringsOf(const TLCapCodes *pArea, int pAreaNumber)
 {
+    if (!pArea)
+        Missing(QStringLiteral("the cap codes of ") + AreaName(pAreaNumber));
     QString day;
     QString night;
     for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
         const TLCapcode *capCode = pArea->GetCapCode(toneType);
+        if (!capCode)
+            Missing(QStringLiteral("the cap codes of %1, %2").arg(AreaName(pAreaNumber), ToneTypeName(toneType)));
         day += PagerString(capCode->DayPagerString(), "Day Pager String", pAreaNumber, toneType);
         night += PagerString(capCode->NightPagerString(), "Night Pager String", pAreaNumber, toneType);
     }
@@ -123,6 +139,8 @@ void tLPagingArea::SetDataToSend(const QString &pData)
     CheckStatusBox();
     for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
         TLCapcode *capCode = codes->GetCapCode(toneType);
+        if (!capCode)
+            continue;
         capCode->SetDayPagerString(pData.mid(1 + PagerStringLength * (toneType - 1), PagerStringLength));
         capCode->SetNightPagerString(pData.mid(43 + PagerStringLength * (toneType - 1), PagerStringLength));
     }
@@ -168,8 +186,11 @@ QString tLToneListRec::GetDataToSend()
     QString day;
     QString night;
     for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
-        day += fToneTypeList->GetItem(toneType)->DayCode()->ValueToTransmit(mode);
-        night += fToneTypeList->GetItem(toneType)->NightCode()->ValueToTransmit(mode);
+        const tLToneType *tones = fToneTypeList->GetItem(toneType);
+        if (!tones)
+            Missing(QStringLiteral("the tones of ") + ToneTypeName(toneType));
+        day += tones->DayCode()->ValueToTransmit(mode);
+        night += tones->NightCode()->ValueToTransmit(mode);
     }
     const QString data = QString(QChar(Marker)) + ByteOf(fRePageTime) + day + night;
     CheckStatusBox();
@@ -189,6 +210,8 @@ void tLToneListRec::SetDataToSend(const QString &pData)
     SetRepageTime(ByteAt(pData, 1));
     for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
         tLToneType *tones = fToneTypeList->GetItem(toneType);
+        if (!tones)
+            continue;
         tones->DayCode()->SetValue(QChar(ByteAt(pData, 1 + toneType)));
         tones->NightCode()->SetValue(QChar(ByteAt(pData, 1 + ToneTypeCount + toneType)));
     }

@@ -41,10 +41,10 @@ protected:
     QString ToneCodes() const
     {
         QString codes;
-        for (int t = 1; t <= ToneTypeCount; ++t)
+        for (int t = 1; t <= page->ToneTypeList()->Max(); ++t)
             codes += Tones(t)->DayCode()->Value();
         codes += u' ';
-        for (int t = 1; t <= ToneTypeCount; ++t)
+        for (int t = 1; t <= page->ToneTypeList()->Max(); ++t)
             codes += Tones(t)->NightCode()->Value();
         return codes;
     }
@@ -327,6 +327,12 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
          "Cannot send the Day Pager String of area B, Call to the panel: \"00200\" must have 7 characters."},
         {[&] { CapCode(26, 6)->SetNightPagerString("00200001"); }, 25, 1,
          "Cannot send the Night Pager String of area Z, Attack to the panel: \"00200001\" must have 7 characters."},
+        // A site file may hold fewer areas or tone types than the panel.
+        {[&] { page->CapCodes()->SetMax(2); }, 2, 1,
+         "Cannot send the cap codes of area C to the panel: the site holds none."},
+        {[&] { page->CapCodes()->GetItem(4)->SetMax(3); }, 3, 1,
+         "Cannot send the cap codes of area D, Assist to the panel: the site holds none."},
+        {[&] { page->ToneTypeList()->SetMax(5); }, 26, 2, "Cannot send the tones of Attack to the panel: the site holds none."},
         {[&] { page->SetRepageTime(300); }, 26, 2, "Cannot send the Repage Time 300 to the panel: it must be 0 to 255."},
         {[&] { page->SetRepageTime(-1); }, 26, 2, "Cannot send the Repage Time -1 to the panel: it must be 0 to 255."},
         {[&] { page->SetPagingMode(tPagingMode(256)); }, 27, 0,
@@ -353,4 +359,16 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
         EXPECT_EQ(sender.Sent.size(), c.sentBefore) << c.message;
         EXPECT_EQ(status.Ticked.count(c.line), c.line == 1 ? c.sentBefore : 0) << c.message;
     }
+}
+
+TEST_F(PagingPageTest, RepliesForAreasOrToneTypesTheSiteLacksStoreWhatItHas)
+{
+    page->CapCodes()->SetMax(2);
+    page->CapCodes()->GetItem(1)->SetMax(3);
+    page->ToneTypeList()->SetMax(5);
+    page->PagingArea()->SetDataToSend(PanelReply(Bytes("82 01 00")));
+    page->PagingArea()->SetDataToSend(PanelReply(Bytes("82 01 05")));
+    page->ToneListRec()->SetDataToSend(PanelReply(Bytes("82 01 1A")));
+    EXPECT_EQ(CapCode(1, 3)->NightPagerString(), "1000302");
+    EXPECT_EQ(ToneCodes(), "ABCDE HGFED");
 }
