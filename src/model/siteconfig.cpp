@@ -119,7 +119,7 @@ void tLSiteConfig::SetSystemName(const QString &pValue) { fSystemName->SetSystem
 void tLSiteConfig::ResetSaveStatus()
 {
     fMode = scIdle;
-    fRequested = nullptr;
+    fAwaitedReply.Clear();
 }
 
 void tLSiteConfig::ResetLoadStatus()
@@ -179,7 +179,7 @@ QString tLSiteConfig::DataOf(tMode pMode)
 
 QString tLSiteConfig::GetDataToSend()
 {
-    fRequested = nullptr;
+    fAwaitedReply.Clear();
     QString data;
     do {
         const tMode next = NextMode(true);
@@ -199,20 +199,20 @@ QString tLSiteConfig::GetReqData()
         const tMode next = NextMode(false);
         tLSiteRecord *record = RecordOf(next);
         request = record ? record->GetReqData() : QString();
-        fRequested = request.isEmpty() ? nullptr : record;
+        fAwaitedReply.Await(record, request, record ? record->ReplyLength() : 0);
         fMode = next;
     } while (request.isEmpty() && fMode != scIdle);
     return request;
 }
 
-// A record of another type, or one that comes when nothing was asked, would overwrite a setting
-// with what the panel did not mean as an answer.
+// A record of another type, one that comes when nothing was asked or one too short for its
+// layout would overwrite settings with what the panel did not mean as an answer. While a reply
+// is awaited the mode names the record asked.
 bool tLSiteConfig::LoadData(QChar RecType, const QString &RecData)
 {
-    tLSiteRecord *record = fRequested;
-    if (!record || record->RxRetID() != RecType || !record->TakeReply(RecData))
+    tLSiteRecord *asked = RecordOf(fMode);
+    if (!fAwaitedReply.Deliver(RecType, RecData))
         return false;
-    fRequested = nullptr;
-    fLoadWarnings << record->ReplyWarnings();
+    fLoadWarnings << asked->ReplyWarnings();
     return true;
 }

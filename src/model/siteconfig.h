@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/event.h"
+#include "model/awaitedreply.h"
 #include "model/page.h"
 
 #include <QDateTime>
@@ -173,7 +174,6 @@ private:
     tPexSimpleProperty *FEngineerNo;
 
     tClock fClock = &QDateTime::currentDateTime;
-    // The record whose request went out last and has had no reply yet.
-    tLSiteRecord *fRequested = nullptr;
+    tAwaitedReply fAwaitedReply;
     QStringList fLoadWarnings;
 };

@@ -30,12 +30,12 @@ public:
     bool TakeReply(const QString &pData);
     // What the reply taken last could not store, one text each.
     const QStringList &ReplyWarnings() const { return fReplyWarnings; }
+    // The shortest reply the record takes.
+    virtual int ReplyLength() const = 0;
 
 protected:
     virtual QString Encode() = 0;
     virtual void Decode(const QString &pData) = 0;
-    // The shortest reply the record takes.
-    virtual int ReplyLength() const = 0;
 
     void Warn(const QString &pText) { fReplyWarnings << pText; }
 
@@ -48,6 +48,7 @@ class tLResetCode : public tLSiteRecord
 {
 public:
     QString StatusRecordCommonText() override;
+    int ReplyLength() const override { return 4; }
 
 protected:
     tLResetCode(const QString &pPropertyName, tPexCompoundProperty *pOwner, QChar pTxReq, const QString &pCodeName,
@@ -58,7 +59,6 @@ protected:
 
     QString Encode() override;
     void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 4; }
 
 private:
     tPexSimpleProperty *fCode;
@@ -87,11 +87,11 @@ public:
     void SetAL3Code(const QString &pValue);
 
     QString StatusRecordCommonText() override;
+    int ReplyLength() const override { return 8; }
 
 protected:
     QString Encode() override;
     void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 8; }
 
 private:
     tPexSimpleProperty *fAL2Code;
@@ -131,14 +131,14 @@ public:
     void SetCallFollowInDayModeEnabled(bool pValue);
 
     QString StatusRecordCommonText() override;
+    // The call-follow byte may be missing: the versions without it send six.
+    int ReplyLength() const override { return 6; }
 
 protected:
     QString Encode() override;
     // A time that is no time of day (an unprogrammed panel answers FF FF) is not stored; the
     // setting keeps its value and the reply warns, so that the next save does not fail on it.
     void Decode(const QString &pData) override;
-    // The call-follow byte may be missing: the versions without it send six.
-    int ReplyLength() const override { return 6; }
 
 private:
     void DecodeTime(tPexSimpleProperty *pTime, int pHour, int pMinute);
@@ -163,11 +163,11 @@ public:
     void SetDivTimeout(int pValue);
 
     QString StatusRecordCommonText() override;
+    int ReplyLength() const override { return 2; }
 
 protected:
     QString Encode() override;
     void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 2; }
 
 private:
     tPexIntegerProperty *FAccTimeout;
@@ -188,11 +188,11 @@ public:
     bool LoggerEnabled() const { return LoggerSetting() > 0; }
 
     QString StatusRecordCommonText() override;
+    int ReplyLength() const override { return 4; }
 
 protected:
     QString Encode() override;
     void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 4; }
 
 private:
     tPexBooleanProperty *FSurveyorEnable;
@@ -211,11 +211,11 @@ public:
     void SetAttackState(bool pValue);
 
     QString StatusRecordCommonText() override;
+    int ReplyLength() const override { return 2; }
 
 protected:
     QString Encode() override;
     void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 2; }
 
 private:
     tPexBooleanProperty *fEmergencyState;
@@ -240,13 +240,13 @@ public:
     int LeadingSpaces() const;
 
     QString StatusRecordCommonText() override;
+    // A reply of any length is the whole name.
+    int ReplyLength() const override { return 0; }
 
 protected:
     // Always SystemNameLength characters: the name padded with blanks or cut.
     QString Encode() override;
-    // A reply of any length is the whole name.
     void Decode(const QString &pData) override;
-    int ReplyLength() const override { return 0; }
 
 private:
     tPexSimpleProperty *fSystemName;
