@@ -4,7 +4,7 @@
 #include "comms/linkhandler.h"
 #include "framework/propertytree.h"
 #include "model/callerids.h"
-#include "pagetransfers.h"
+#include "seriesfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
     tLCallerIDsRec *record() const { return page->CallIDsRec(); }
 
     tRecordingStatus status;
-    tRecordingSender sender;
+    tPanelSender sender;
     tPropertyPtr<tLCallerIDConfig> page = NewRootProperty<tLCallerIDConfig>(QStringLiteral("Caller IDs Page"), nullptr);
 };
 
@@ -114,7 +114,7 @@ TEST_F(CallerIDPageTest, SaveWritesTheNamesAndThenTheFlags)
 TEST_F(CallerIDPageTest, LoadAsksForEveryIDThenTheFlagsAsNumberZero)
 {
     page->SetStatusEntries(seLoad);
-    EXPECT_EQ(LoadAll(page.get(), &sender, PanelReply), 256);
+    EXPECT_EQ(LoadAll(page.get(), sender, PanelReply), 256);
     for (int n = 1; n <= 255; ++n)
         EXPECT_EQ(sender.Sent.at(n - 1), QStringLiteral("request [84 01 %1]").arg(HexText(QChar(n))));
     EXPECT_EQ(sender.Sent.last(), "request [84 01 100]");

@@ -4,7 +4,7 @@
 #include "model/capcodes.h"
 #include "model/pagingrecords.h"
 #include "model/tonetypes.h"
-#include "pagetransfers.h"
+#include "seriesfixture.h"
 #include "platform/exception.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ protected:
     }
 
     tRecordingStatus status;
-    tRecordingSender sender;
+    tPanelSender sender;
     tPropertyPtr<tLPagingConfig> page = NewRootProperty<tLPagingConfig>(QStringLiteral("Paging Config Page"), nullptr);
 };
 
@@ -118,7 +118,7 @@ TEST_F(PagingPageTest, TreeNamesAndRecordTypes)
 TEST(PagingPage, WithoutPagingModeOnlyThePagerSettingsTravel)
 {
     tRecordingStatus status;
-    tRecordingSender sender;
+    tPanelSender sender;
     auto page = NewRootProperty<tLPagingConfig>(QStringLiteral("Paging Config Page"), nullptr);
     page->SetTransferStatus(&status);
     EXPECT_FALSE(page->PagingModeEnabled());
@@ -126,10 +126,10 @@ TEST(PagingPage, WithoutPagingModeOnlyThePagerSettingsTravel)
 
     page->SetStatusEntries(seSave);
     EXPECT_EQ(status.Lines, (QStringList{"Saving Pager Settings"}));
-    EXPECT_EQ(SaveAll(page.get(), &sender), 1);
+    EXPECT_EQ(SaveAll(page.get(), sender), 1);
     EXPECT_EQ(sender.Sent, (QStringList{"write 7D [01 00]"}));
     sender.Sent.clear();
-    EXPECT_EQ(LoadAll(page.get(), &sender, PanelReply), 1);
+    EXPECT_EQ(LoadAll(page.get(), sender, PanelReply), 1);
     EXPECT_EQ(sender.Sent, (QStringList{"request [7C 00]"}));
     EXPECT_EQ(page->PagerLevel(), 4);
     EXPECT_FALSE(page->PagingModeSettings()->EnabledForTransfer());
@@ -148,7 +148,7 @@ TEST_F(PagingPageTest, SaveWritesAreasToneListModeLevelAndProtocolInOrder)
         sender.Sent.clear();
         status.ClearStatusTexts();
         page->SetStatusEntries(seSave);
-        EXPECT_EQ(SaveAll(page.get(), &sender), c.count);
+        EXPECT_EQ(SaveAll(page.get(), sender), c.count);
         const QStringList heads = Heads();
         for (int a = 0; a <= 25; ++a)
             EXPECT_EQ(heads.at(a), QStringLiteral("write 83 [%1]").arg(HexText(QChar(a))));
@@ -165,7 +165,7 @@ TEST_F(PagingPageTest, LoadRequestsEveryRecordAndStoresTheReplies)
 {
     page->SetStatusEntries(seLoad);
     QStringList progress;
-    EXPECT_EQ(LoadAll(page.get(), &sender,
+    EXPECT_EQ(LoadAll(page.get(), sender,
                       [&](const QString &pRequest) {
                           progress << status.Progress();
                           return PanelReply(pRequest);
@@ -351,7 +351,7 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
         status.ClearStatusTexts();
         page->SetStatusEntries(seSave);
         try {
-            SaveAll(page.get(), &sender);
+            SaveAll(page.get(), sender);
             ADD_FAILURE() << c.message;
         } catch (const platform::Error &e) {
             EXPECT_EQ(e.message(), c.message);
