@@ -1,1 +1,132 @@
 #include "model/allcfgdata.h"
+
+#include "model/calleridconfig.h"
+#include "model/devicerecords.h"
+#include "model/devicesummary.h"
+#include "model/pagingconfig.h"
+#include "model/pagingrecords.h"
+#include "model/placenamespage.h"
+#include "model/siteconfig.h"
+#include "model/siterecords.h"
+
+namespace {
+
+// The type of the panel's firmware version reply.
+constexpr QChar FirmwareVersionType = u'\\';
+
+} // namespace
+
+// The children are made in transfer order, which is also their order in the site file.
+tLAllCfgData::tLAllCfgData(const QString &pPropertyName, tPexCompoundProperty *pOwner)
+    : tLPage(pPropertyName, pOwner)
+    , fMainVersion(nullptr)
+    , fDeviceSummary(NewProperty<tLDeviceSummary>(QStringLiteral("Device Summary Page"), this))
+    , fCustomPlaceNames(NewProperty<tLCustomPlaceNames>(QStringLiteral("Custom PlaceNames Page"), this))
+    , fSiteCfg(NewProperty<tLSiteConfig>(QStringLiteral("Site Config Page"), this))
+    , fPagingConfig(NewProperty<tLPagingConfig>(QStringLiteral("Paging Config Page"), this))
+    , fCallerIDConfig(NewProperty<tLCallerIDConfig>(QStringLiteral("Caller IDs Page"), this))
+{
+    fMainVersion = NewProperty<tPexSimpleProperty>(QStringLiteral("Firmware Version"), this);
+    // Installing the handler runs it once: the records start switched for an unknown version.
+    fMainVersion->SetOnChange(tPexOnChange::Bind(this, &tLAllCfgData::FirmwareVersionChange));
+}
+
+QString tLAllCfgData::MainVersion() const
+{
+    return fMainVersion->Value();
+}
+
+void tLAllCfgData::SetMainVersion(const QString &pValue)
+{
+    fMainVersion->SetValue(pValue);
+}
+
+tVersionRange tLAllCfgData::VersionRange()
+{
+    const QString notAvailable = QStringLiteral("Not Available");
+    return VersionRangeOf(MainVersion(), OnTranslate ? OnTranslate(notAvailable) : notAvailable);
+}
+
+void tLAllCfgData::SetDECTDigits(int pValue)
+{
+    fDECTDigits = pValue;
+    fPagingConfig->SetDECTDigits(pValue);
+}
+
+void tLAllCfgData::FirmwareVersionChange(tPexBaseProperty *)
+{
+    // The main window switches its controls first (and provisionally the paging page); the
+    // switches below then decide.
+    Fire(fOnVersionChange, VersionRange());
+
+    const tVersionSwitches on = VersionSwitchesOf(VersionRange());
+    fCallerIDConfig->CallIDsRec()->SetEnabledForTransfer(on.CallerIDs);
+    fPagingConfig->SetPagingModeEnabled(on.PagingMode);
+    fPagingConfig->DECTProtocolRec()->SetEnabledForTransfer(on.DECTProtocol);
+    fSiteCfg->SystemNameRecord()->SetEnabledForTransfer(on.SystemName);
+    fDeviceSummary->ZoneConfig()->ZoneData()->SetMZ(on.MZ);
+}
+
+tLPage *tLAllCfgData::PageOf(tMode pMode) const
+{
+    switch (pMode) {
+    case allDeviceSummary:
+        return fDeviceSummary;
+    case allCustomPlaceNames:
+        return fCustomPlaceNames;
+    case allSiteConfig:
+        return fSiteCfg;
+    case allPagingConfig:
+        return fPagingConfig;
+    case allCallerIDConfig:
+        return fCallerIDConfig;
+    case allIdle:
+        break;
+    }
+    return nullptr;
+}
+
+void tLAllCfgData::ResetSaveStatus()
+{
+    fMode = allIdle;
+}
+
+void tLAllCfgData::Enter(tMode pMode, bool pSave)
+{
+    // A page starts from its first record, whatever an earlier transfer left.
+    fMode = pMode;
+    tLPage *page = PageOf(pMode);
+    pSave ? page->ResetSaveStatus() : page->ResetLoadStatus();
+}
+
+QString tLAllCfgData::Next(bool pSave)
+{
+    if (fMode == allIdle)
+        Enter(allDeviceSummary, pSave);
+    for (;;) {
+        tLPage *page = PageOf(fMode);
+        const QString text = pSave ? page->GetDataToSend() : page->GetReqData();
+        fRecType = page->RecType();
+        if (!text.isEmpty())
+            return text;
+        if (fMode == allCallerIDConfig) {
+            fMode = allIdle;
+            return text;
+        }
+        // A page that is done is not asked again (some would start over): the next one is.
+        Enter(tMode(fMode + 1), pSave);
+    }
+}
+
+bool tLAllCfgData::LoadData(QChar RecType, const QString &RecData)
+{
+    if (RecType == FirmwareVersionType) {
+        SetMainVersion(RecData);
+        return true;
+    }
+    for (int mode = allDeviceSummary; mode <= allCallerIDConfig; ++mode) {
+        if (PageOf(tMode(mode))->LoadData(RecType, RecData))
+            return true;
+    }
+    return false;
+}

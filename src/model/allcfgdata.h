@@ -1,1 +1,83 @@
 #pragma once
+
+#include "framework/baseproperty.h"
+#include "model/page.h"
+#include "model/versionrange.h"
+
+#include <array>
+
+class tLCallerIDConfig;
+class tLCustomPlaceNames;
+class tLDeviceSummary;
+class tLPagingConfig;
+class tLSiteConfig;
+
+// The whole panel configuration of a site ("Config Data" of the site file): the five pages that
+// travel to and from the panel, in transfer order, and the panel's firmware version text. As a
+// page it saves or loads everything with the calls of one page, and it is the one door through
+// which every record received from the panel reaches the model.
+//
+// The firmware version decides what travels: how many zones, and whether the caller IDs, the
+// paging mode with the areas and the tone list, the DECT protocol and the system name take part.
+// A change of the version text first raises OnVersionChange, for the main window to switch its
+// controls, and then switches the records; a fall below 08A00 cuts the zone list to zones 0 to 32,
+// and a rise again adds zones 33 to 64 as new zones.
+class tLAllCfgData : public tLPage
+{
+public:
+    // The page being transferred; idle before the first and after the last.
+    enum tMode { allIdle, allDeviceSummary, allCustomPlaceNames, allSiteConfig, allPagingConfig, allCallerIDConfig };
+
+    // Made for an unknown version: none of the version-dependent records take part, and 32 of
+    // the 64 zones travel.
+    tLAllCfgData(const QString &pPropertyName, tPexCompoundProperty *pOwner);
+
+    tLDeviceSummary *DeviceSummary() const { return fDeviceSummary; }
+    tLCustomPlaceNames *CustomPlaceNames() const { return fCustomPlaceNames; }
+    tLSiteConfig *SiteCfg() const { return fSiteCfg; }
+    tLPagingConfig *PagingConfig() const { return fPagingConfig; }
+    tLCallerIDConfig *CallerIDConfig() const { return fCallerIDConfig; }
+
+    QString MainVersion() const;
+    // A text that differs from the present one switches the version-dependent records.
+    void SetMainVersion(const QString &pValue);
+    // Derived from MainVersion on every read.
+    tVersionRange VersionRange();
+    // Passed to the paging page, which passes it to every cap code.
+    void SetDECTDigits(int pValue);
+
+    const tOnVersionChange &OnVersionChange() const { return fOnVersionChange; }
+    // Only stores the handler; it is first called at the next change of the version.
+    void SetOnVersionChange(const tOnVersionChange &pHandler) { fOnVersionChange = pHandler; }
+    // The data module's translation, for the "Not Available" that stands for no version; while
+    // unassigned the English text counts.
+    tTranslateValue OnTranslate;
+
+    tMode Mode() const { return fMode; }
+
+    void ResetSaveStatus() override;
+    // The firmware version reply '\' is taken at any time and only sets the version; any other
+    // record goes to the pages in transfer order, and False when none takes it.
+    bool LoadData(QChar RecType, const QString &RecData) override;
+    QString GetDataToSend() override { return Next(true); }
+    QString GetReqData() override { return Next(false); }
+
+private:
+    // The next write record (pSave) or request, passing over pages that have nothing; empty when
+    // the caller IDs page is done.
+    QString Next(bool pSave);
+    void Enter(tMode pMode, bool pSave);
+    // The page that pMode names, none for allIdle.
+    tLPage *PageOf(tMode pMode) const;
+    void FirmwareVersionChange(tPexBaseProperty *pChangedObject);
+
+    tOnVersionChange fOnVersionChange;
+    tPexSimpleProperty *fMainVersion;
+    tMode fMode = allIdle;
+    tLDeviceSummary *fDeviceSummary;
+    tLCustomPlaceNames *fCustomPlaceNames;
+    tLSiteConfig *fSiteCfg;
+    tLPagingConfig *fPagingConfig;
+    tLCallerIDConfig *fCallerIDConfig;
+    int fDECTDigits = 2;
+};
