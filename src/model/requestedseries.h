@@ -27,8 +27,6 @@ public:
     // Stores the answer to the outstanding request and answers True, after which nothing is
     // outstanding. Any other reply stores nothing and answers False.
     bool TakeReply(const QString &pData);
-    // The number asked for and not yet answered; 0 for none.
-    int Outstanding() const { return fOutstanding; }
     // The transfer was reset: an answer to an earlier request is no longer wanted.
     void ForgetRequest() { fOutstanding = 0; }
 
@@ -43,6 +41,7 @@ protected:
     virtual void Decode(const QString &pData, int pNumber) = 0;
 
 private:
+    // The number asked for and not yet answered; 0 for none.
     int fOutstanding = 0;
 };
 
