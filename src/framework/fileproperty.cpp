@@ -169,6 +169,25 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
     };
     try {
         ClearErrorList();
+        // A file that cannot be read, is empty or belongs to another tree is refused before
+        // anything is replaced: the tree, its name and its unsaved changes stay as they were,
+        // so a later Save cannot write an emptied tree over a real file.
+        const QString name = pFileName.isEmpty() ? fFileName : pFileName;
+        platform::TextReadResult read = platform::readTextFile(name);
+        // Kept apart from Source until the tree is replaced: settling unsaved changes may
+        // write the old tree through it.
+        const QStringList lines = read.ok ? read.lines : QStringList();
+        if (lines.isEmpty()) {
+            pOK = false;
+            AddError(0, 0, QStringLiteral("Empty File"), nullptr);
+            finish(false);
+            return;
+        }
+        if (!CheckHeader(lines.first())) {
+            pOK = false;
+            finish(false);
+            return;
+        }
         // Callers settle unsaved changes before they load; one that did not and was told to
         // keep them keeps the old tree.
         if (!NewInternal()) {
@@ -178,22 +197,13 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         }
         replaced = true;
         fTreeReplaced = true;
-        if (!pFileName.isEmpty())
-            fFileName = pFileName;
-        platform::TextReadResult read = platform::readTextFile(fFileName);
-        source = read.ok ? read.lines : QStringList();
-        if (source.isEmpty()) {
+        fFileName = name;
+        source = lines;
+        int line = 1;
+        if (!tPexCompoundProperty::Load(source, line, false, false, ErrorList()))
             pOK = false;
-            AddError(0, 0, QStringLiteral("Empty File"), nullptr);
-        } else if (!CheckHeader(source.first())) {
-            pOK = false;
-        } else {
-            int line = 1;
-            if (!tPexCompoundProperty::Load(source, line, false, false, ErrorList()))
-                pOK = false;
-            ExecuteAfterLoadActions();
-            Fire(OnLoad, Sender, pOK, fFileName);
-        }
+        ExecuteAfterLoadActions();
+        Fire(OnLoad, Sender, pOK, fFileName);
     } catch (...) {
         pOK = false;
         finish(true);

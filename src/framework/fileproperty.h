@@ -23,7 +23,8 @@ public:
     tPexFileProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner);
     ~tPexFileProperty() override;
 
-    // Empty for a tree that was never saved, and after a load that failed.
+    // Empty for a tree that was never saved, and after a load that failed part-way; a file
+    // refused whole (unreadable, empty, another tree's) leaves the name as it was.
     const QString &FileName() const { return fFileName; }
     bool ShortFormat() const { return fShortFormat; }
     const QString &DefaultExtension() const { return fDefaultExtension; }

@@ -129,10 +129,10 @@ TEST(FileProperty, HeaderVariantsAndUnreadableFiles)
         {"letter case", "fILE sITE\r\n" + body, true, {}, {true}, "new"},
         {"short format", "Site\r\n" + body, true, {shortWarning}, {true}, "new"},
         {"unsplittable", "File Site( \r\n" + body, true, {"Syntax Error"}, {true}, "new"},
-        {"wrong file", "File Other\r\n" + body, false, {"Error - wrong file"}, {}, ""},
-        {"keyword only", "File\r\n" + body, false, {"Error - wrong file"}, {}, ""},
-        {"empty", "", false, {"Empty File"}, {}, ""},
-        {"missing", "<none>", false, {"Empty File"}, {}, ""},
+        {"wrong file", "File Other\r\n" + body, false, {"Error - wrong file"}, {}, "old"},
+        {"keyword only", "File\r\n" + body, false, {"Error - wrong file"}, {}, "old"},
+        {"empty", "", false, {"Empty File"}, {}, "old"},
+        {"missing", "<none>", false, {"Empty File"}, {}, "old"},
         {"cut off", "File Site\r\n  Name = new\r\n", false, {"Unexpected end of file"}, {false}, "new"},
     };
     for (const Case &c : cases) {
@@ -142,6 +142,7 @@ TEST(FileProperty, HeaderVariantsAndUnreadableFiles)
         if (c.bytes != "<none>")
             WriteBytes(path, c.bytes);
         SiteTree t;
+        ASSERT_TRUE(t.file->SaveAs(dir.file("before.nlf"), false));
         t.name->SetValue("old");
         LoadLog log;
         log.Hook(t.file.get());
@@ -150,10 +151,12 @@ TEST(FileProperty, HeaderVariantsAndUnreadableFiles)
         EXPECT_EQ(ErrorTexts(t.file.get()), c.errors);
         EXPECT_EQ(log.answers, c.onLoad);
         EXPECT_EQ(t.name->Value(), c.name);
-        // Only a file that read whole stays the tree's file.
-        EXPECT_EQ(t.file->FileName(), c.answer ? path : QString());
-        EXPECT_FALSE(t.file->IsDirty());
         EXPECT_FALSE(t.file->LoadingFromFile());
+        const bool refused = c.onLoad.isEmpty();
+        // A refused file leaves the tree its name and its unsaved changes; of the files that
+        // were read, only one that read whole becomes the tree's file.
+        EXPECT_EQ(t.file->FileName(), refused ? dir.file("before.nlf") : c.answer ? path : QString());
+        EXPECT_EQ(t.file->IsDirty(), refused);
     }
 }
 
@@ -213,7 +216,7 @@ TEST(FileProperty, ExceptionDuringALoadReachesTheCallerAfterCleanUp)
     EXPECT_FALSE(link.history.CanUndo());
 }
 
-TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenAndNewTree)
+TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenThatReplacesTheTreeAndByNew)
 {
     testing_support::TempFolder dir;
     WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
@@ -231,9 +234,9 @@ TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenAndNewTree)
     EXPECT_TRUE(t.file->Load(dir.file("good.nlf")));
     EXPECT_FALSE(link.history.CanUndo());
     edit();
+    // A refused file replaces nothing, so the edits stay undoable.
     EXPECT_FALSE(t.file->Load(dir.file("wrong.nlf")));
-    EXPECT_FALSE(link.history.CanUndo());
-    edit();
+    EXPECT_TRUE(link.history.CanUndo());
     EXPECT_TRUE(t.file->New());
     EXPECT_FALSE(link.history.CanUndo());
     EXPECT_EQ(t.name->Value(), "");
@@ -245,34 +248,71 @@ TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenAndNewTree)
     edit();
     dialog.openChoices << dir.file("wrong.nlf");
     EXPECT_TRUE(t.file->Load(QString()));
-    EXPECT_FALSE(link.history.CanUndo());
+    EXPECT_TRUE(link.history.CanUndo());
+    EXPECT_EQ(t.name->Value(), "good+");
     t.file->SetSaveDialog(nullptr);
 }
 
 TEST(FileProperty, AFailedLoadLeavesNoFileForALaterSaveToOverwrite)
 {
     testing_support::TempFolder dir;
+    const QByteArray good = "File Site\r\n  Name = good\r\nEnd File\r\n";
     const QByteArray wrong = "File Other\r\n  Name = keep me\r\nEnd File\r\n";
-    WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    const QByteArray cut = "File Site\r\n  Name = half\r\n";
+    WriteBytes(dir.file("good.nlf"), good);
     WriteBytes(dir.file("wrong.nlf"), wrong);
+    WriteBytes(dir.file("cut.nlf"), cut);
 
+    // A refused file leaves the tree with its own file, which a later Save writes.
     SiteTree t;
     ASSERT_TRUE(t.file->Load(dir.file("good.nlf")));
     EXPECT_FALSE(t.file->Load(dir.file("wrong.nlf")));
-    t.name->SetValue("typed after the failure");
+    EXPECT_EQ(t.file->FileName(), dir.file("good.nlf"));
+    t.name->SetValue("still good");
     EXPECT_TRUE(t.file->Save(false));
     EXPECT_EQ(ReadBytes(dir.file("wrong.nlf")), wrong);
-    EXPECT_EQ(ReadBytes(dir.file("good.nlf")), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    EXPECT_TRUE(ReadBytes(dir.file("good.nlf")).contains("  Name = still good\r\n"));
+
+    // A file that failed part-way keeps what was read but is nobody's file.
+    EXPECT_FALSE(t.file->Load(dir.file("cut.nlf")));
+    EXPECT_EQ(t.name->Value(), "half");
+    t.name->SetValue("typed after the failure");
+    EXPECT_TRUE(t.file->Save(false));
+    EXPECT_EQ(ReadBytes(dir.file("cut.nlf")), cut);
 
     // Through the wrapper the save has to ask for a name.
     tScriptedSaveDialog dialog;
     t.file->SetSaveDialog(&dialog);
-    EXPECT_FALSE(t.file->Load(dir.file("wrong.nlf")));
+    EXPECT_FALSE(t.file->Load(dir.file("cut.nlf")));
     t.name->SetValue("typed again");
     EXPECT_FALSE(t.file->Save(false));
     EXPECT_EQ(dialog.log.last(), "save dialog ");
-    EXPECT_EQ(ReadBytes(dir.file("wrong.nlf")), wrong);
+    EXPECT_EQ(ReadBytes(dir.file("cut.nlf")), cut);
     EXPECT_TRUE(dialog.FullFileName.isEmpty());
+    t.file->SetSaveDialog(nullptr);
+}
+
+TEST(FileProperty, ARefusedFileKeepsTheTreeAndItsUnsavedChangesWithAWrapper)
+{
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("good.nlf"), "File Site\r\n  Name = good\r\nEnd File\r\n");
+    WriteBytes(dir.file("wrong.nlf"), "File Other\r\nEnd File\r\n");
+    tScriptedSaveDialog dialog;
+    SiteTree t;
+    t.file->SetSaveDialog(&dialog);
+    t.file->SetIsDirty(false);
+    ASSERT_TRUE(t.file->Load(dir.file("good.nlf")));
+    t.name->SetValue("unsaved");
+
+    // The user discards the changes for a file that then turns out to be another tree's.
+    dialog.questionAnswers << tScriptedSaveDialog::No;
+    dialog.openChoices << dir.file("wrong.nlf");
+    t.file->Load(QString());
+    EXPECT_EQ(ErrorTexts(t.file.get()), QStringList({"Error - wrong file"}));
+    EXPECT_EQ(t.name->Value(), "unsaved");
+    EXPECT_TRUE(t.file->IsDirty());
+    EXPECT_TRUE(dialog.Dirty());
+    EXPECT_EQ(t.file->FileName(), dir.file("good.nlf"));
     t.file->SetSaveDialog(nullptr);
 }
 
