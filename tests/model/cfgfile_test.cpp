@@ -74,7 +74,7 @@ struct LoadedCfg
 
 } // namespace
 
-TEST(CfgFile, StartsEmptyWithItsDefaults)
+TEST(CfgFileContents, StartsEmptyWithItsDefaults)
 {
     tPropertyPtr<TCfgFile> cfg = NewRootProperty<TCfgFile>();
     EXPECT_EQ(cfg->PropertyName(), "Cfg");
@@ -109,7 +109,7 @@ TEST(CfgFile, StartsEmptyWithItsDefaults)
     EXPECT_EQ(cfg->DeviceNameIndex()->Value(), "9");
 }
 
-TEST(CfgFile, MissingFileBesideTheExecutableLoadsAsEmpty)
+TEST(CfgFileContents, MissingFileBesideTheExecutableLoadsAsEmpty)
 {
     const QString expected = QCoreApplication::applicationDirPath() + "/model_cfgfile_tests.cfg";
     ASSERT_FALSE(QFileInfo::exists(expected));
@@ -126,7 +126,7 @@ TEST(CfgFile, MissingFileBesideTheExecutableLoadsAsEmpty)
 
 // Whatever the file holds, the load answers and the tree is readable afterwards; a reader that
 // raises makes a failed load with its message in the error list.
-TEST(CfgFile, EveryKindOfFileEndsInAnAnswer)
+TEST(CfgFileContents, EveryKindOfFileEndsInAnAnswer)
 {
     const QByteArray sample = SampleBytes();
     struct Case
@@ -170,7 +170,7 @@ TEST(CfgFile, EveryKindOfFileEndsInAnAnswer)
     }
 }
 
-TEST(CfgFile, SampleCountsItemsAndSettings)
+TEST(CfgFileContents, SampleCountsItemsAndSettings)
 {
     LoadedCfg loaded(SampleBytes());
     const TCfgFile &cfg = *loaded.cfg;
@@ -215,7 +215,7 @@ TEST(CfgFile, SampleCountsItemsAndSettings)
     EXPECT_EQ(cfg.StandardPlaceNameIndex(""), -1);
 }
 
-TEST(CfgFile, SampleWithoutMaxLinesHoldsTheSameLists)
+TEST(CfgFileContents, SampleWithoutMaxLinesHoldsTheSameLists)
 {
     const QByteArray sample = SampleBytes();
     QByteArray noMax;
@@ -237,7 +237,7 @@ TEST(CfgFile, SampleWithoutMaxLinesHoldsTheSameLists)
     EXPECT_EQ(computed.cfg->GetAttackSetting(1), "Globally");
 }
 
-TEST(CfgFile, StandardPlaceNamesMatchWithoutRegardToCaseBeyondAscii)
+TEST(CfgFileContents, StandardPlaceNamesMatchWithoutRegardToCaseBeyondAscii)
 {
     // The file is single-byte: E9 is "é".
     LoadedCfg loaded("File Cfg\r\n"
@@ -253,7 +253,7 @@ TEST(CfgFile, StandardPlaceNamesMatchWithoutRegardToCaseBeyondAscii)
     EXPECT_EQ(loaded.cfg->StandardPlaceNameIndex("Cafe"), -1);
 }
 
-TEST(CfgFile, DECTDigitsOutsideOneToSevenAreClampedWithAWarning)
+TEST(CfgFileContents, DECTDigitsOutsideOneToSevenAreClampedWithAWarning)
 {
     struct Case
     {
@@ -286,7 +286,7 @@ TEST(CfgFile, DECTDigitsOutsideOneToSevenAreClampedWithAWarning)
     }
 }
 
-TEST(CfgFile, DeviceNameIndexThatIsNoIntegerFallsBackToNine)
+TEST(CfgFileContents, DeviceNameIndexThatIsNoIntegerFallsBackToNine)
 {
     LoadedCfg loaded(Replaced(SmallFile, "  DECT Digits", "  Device Name Index = Bed\r\n  DECT Digits"));
     EXPECT_TRUE(loaded.answer);
@@ -294,7 +294,7 @@ TEST(CfgFile, DeviceNameIndexThatIsNoIntegerFallsBackToNine)
     EXPECT_EQ(loaded.cfg->DeviceNameIndex()->ValueAsInt(), 9);
 }
 
-TEST(CfgFile, ReadersStayWithinTheItemsUpToMax)
+TEST(CfgFileContents, ReadersStayWithinTheItemsUpToMax)
 {
     // Item lines beyond "Max" are read but lie outside the list, as on the next save.
     LoadedCfg shortMax(Replaced(SmallFile, "    Item( 1 ) = Bathroom\r\n",
@@ -318,7 +318,7 @@ TEST(CfgFile, ReadersStayWithinTheItemsUpToMax)
 
 // Damaged copies of the sample: cut short, bytes changed, lines doubled or dropped. Each load
 // answers without throwing and leaves readers that answer within the lists.
-TEST(CfgFile, DamagedFilesNeverThrow)
+TEST(CfgFileContents, DamagedFilesNeverThrow)
 {
     const QByteArray sample = SampleBytes();
     std::mt19937 random(20240611);
