@@ -1,0 +1,163 @@
+// The lists of the site file that the records, editors and report reach by fixed numbers. A
+// file's "Max" lines size them; a damaged or hand-edited file that shrinks one, or puts a
+// stray line where an item belongs, would leave a later access without its item. After every
+// read such a list is given back its size, with a warning in the error list.
+
+#include "model/sitefile.h"
+
+#include "framework/arrayproperty.h"
+#include "framework/errorlist.h"
+#include "framework/memoproperty.h"
+#include "model/allcfgdata.h"
+#include "model/calleridconfig.h"
+#include "model/callerids.h"
+#include "model/capcodes.h"
+#include "model/devicerecords.h"
+#include "model/devicesummary.h"
+#include "model/loopobjects.h"
+#include "model/pagingconfig.h"
+#include "model/placenamespage.h"
+#include "model/siteconfig.h"
+#include "model/tonetypes.h"
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+
+namespace {
+
+// The address memos of the site page are read by line, lines 1 to 5.
+constexpr int AddressLines = 5;
+// The largest caller ID and the highest device number.
+constexpr int MaxCallerID = 255;
+constexpr int MaxDevice = 256;
+constexpr int MaxZone = 64;
+constexpr int MaxGroup = 32;
+constexpr int MaxArea = 26;
+
+class tListRestorer
+{
+public:
+    explicit tListRestorer(tPexFileProperty &pFile) : fFile(pFile) {}
+
+    bool Restored() const { return fRestored; }
+
+    // Items 0 to at least pRequired, each of the list's own kind; Max at most pLargest, which
+    // is also the largest Max a file may ask for. New items of an integer array take pFill.
+    // Answers whether the list had to be restored.
+    template <class L>
+    bool Restore(L *pList, const QString &pWhat, int pRequired, int pLargest,
+                 const std::function<bool(const tPexBaseProperty *)> &pIsKind, int pFill = -1)
+    {
+        pList->MaxLimit = pLargest;
+        const int max = pList->Max();
+        bool whole = max >= pRequired && pList->Count() > pRequired;
+        for (int i = 0; whole && i <= pRequired; ++i)
+            whole = pIsKind(pList->Entry(i));
+        if (whole)
+            return false;
+        for (int i = pList->Count() - 1; i >= 0; --i) {
+            if (!pIsKind(pList->Entry(i)))
+                pList->Delete(i);
+        }
+        pList->Reindex();
+        const int kept = pList->Count();
+        const int target = std::clamp(max, pRequired, pLargest);
+        // Max first follows the items left, so that sizing to the target adds or drops items.
+        pList->SetMax(kept - 1);
+        pList->SetMax(target);
+        if constexpr (std::is_base_of_v<tPexIntegerArray, L>) {
+            for (int i = kept; i <= target; ++i)
+                pList->SetIntegerItem(i, pFill);
+        }
+        Warn(QStringLiteral("Warning - \"%1\" held items 0 to %2; restored to 0 to %3").arg(pWhat).arg(max).arg(target));
+        return true;
+    }
+
+    void RestoreLines(tMemoProperty *pMemo, const QString &pWhat, int pLines)
+    {
+        if (pMemo->Lines().size() >= pLines)
+            return;
+        const int had = int(pMemo->Lines().size());
+        while (pMemo->Lines().size() < pLines)
+            pMemo->Add(QString());
+        Warn(QStringLiteral("Warning - \"%1\" held %2 lines; restored to %3").arg(pWhat).arg(had).arg(pLines));
+    }
+
+    template <class T>
+    static bool Is(const tPexBaseProperty *pProperty)
+    {
+        return dynamic_cast<const T *>(pProperty) != nullptr;
+    }
+
+private:
+    void Warn(const QString &pText)
+    {
+        fRestored = true;
+        fFile.AddError(es_Warning, 0, 0, pText, nullptr);
+    }
+
+    tPexFileProperty &fFile;
+    bool fRestored = false;
+};
+
+using tIsKind = std::function<bool(const tPexBaseProperty *)>;
+
+const tIsKind AnyItem = [](const tPexBaseProperty *pProperty) { return pProperty != nullptr; };
+
+bool RestoreEquation(tListRestorer &r, tLAreaArray *pEquation, const QString &pWhat, int pNone)
+{
+    return r.Restore(pEquation, pWhat, tLAreaArray::TermCount, tLAreaArray::TermCount, AnyItem, pNone);
+}
+
+} // namespace
+
+bool TLumetraSiteFileNew::RestoreFixedLists()
+{
+    tListRestorer r(*this);
+
+    r.Restore(Device(), QStringLiteral("Devices"), MaxDevice, MaxDevice, tListRestorer::Is<TLDeviceType>);
+
+    // Zones 33 to 64 travel only with a firmware version that takes them.
+    TLZoneObjectList *zones = ZoneList()->Zone();
+    const int zoneCount = ZoneConfig()->ZoneData()->MZ();
+    r.Restore(zones, QStringLiteral("Zone"), zoneCount, MaxZone, tListRestorer::Is<TLZone>);
+    for (int z = 0; z <= zones->Max(); ++z) {
+        TLZone *zone = zones->Item(z);
+        const QString what = QStringLiteral("Zone %1 ").arg(z);
+        const bool area = RestoreEquation(r, zone->AreaEqn(), what + QStringLiteral("Area Eqn"), NoAreaTerm);
+        const bool device = RestoreEquation(r, zone->DeviceEqn(), what + QStringLiteral("Device Eqn"), NoDeviceTerm);
+        // "Max Equ" tells both equations' size; it follows them.
+        if (area || device)
+            zone->SetMaxEqu(tLAreaArray::TermCount);
+    }
+
+    TLGroupList *groups = GroupList();
+    r.Restore(groups, QStringLiteral("Group List"), MaxGroup, MaxGroup, tListRestorer::Is<TLGroup>);
+    for (int g = 0; g <= groups->Max(); ++g) {
+        TLGroup *group = groups->Group(g);
+        const QString what = QStringLiteral("Group %1 ").arg(g);
+        RestoreEquation(r, group->PrimaryArea(), what + QStringLiteral("Primary Area"), NoAreaTerm);
+        RestoreEquation(r, group->NightArea(), what + QStringLiteral("Night Area"), NoAreaTerm);
+        RestoreEquation(r, group->Divert(), what + QStringLiteral("Divert"), NoDivertTerm);
+    }
+
+    // Custom name n is item n - 1; a new tree holds one item more than a new setup.
+    r.Restore(RVXCustNames(), QStringLiteral("Custom Names"), tCustomPlaceNames::NameCount - 1,
+              tCustomPlaceNames::NameCount, tListRestorer::Is<TLCustomPlaceNames>);
+
+    TLCapCodeList *capCodes = CapCodes();
+    r.Restore(capCodes, QStringLiteral("Cap Code List"), MaxArea, MaxArea, tListRestorer::Is<TLCapCodes>);
+    const int toneTypes = capCodes->CapCodesTableMax();
+    for (int a = 0; a <= capCodes->Max(); ++a) {
+        r.Restore(capCodes->GetItem(a), QStringLiteral("Cap Code List %1").arg(a), toneTypes, toneTypes,
+                  tListRestorer::Is<TLCapcode>);
+    }
+    r.Restore(ToneTypeList(), QStringLiteral("Tone Type List"), ToneTypeCount, ToneTypeCount,
+              tListRestorer::Is<tLToneType>);
+    r.Restore(CallerIDList()->Array(), QStringLiteral("Caller IDs"), MaxCallerID, MaxCallerID, AnyItem);
+
+    r.RestoreLines(SiteConfigPage()->ClientAddress(), QStringLiteral("Client Address"), AddressLines);
+    r.RestoreLines(SiteConfigPage()->InstallerAddress(), QStringLiteral("Installer Address"), AddressLines);
+    return r.Restored();
+}
