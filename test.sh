@@ -22,3 +22,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+
+# A full run (no ctest arguments) ends with a short fuzzing of the file loaders.
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh "$build-fuzz" "$scratch"
+fi

@@ -6,6 +6,7 @@ LUMETRA_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
+  clang libclang-rt-dev
 )
 
 lumetra_install_deps() {
