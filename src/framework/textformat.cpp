@@ -11,29 +11,69 @@ bool isBlank(QChar c)
 }
 
 // One part of a line being collected. A blank waits until a further character joins the part,
-// so trailing blanks never arrive; a part never starts with a blank.
+// so trailing blanks never arrive; a part never starts with a blank. A part is nearly always one
+// run of the line, kept as a range and copied once; only when the reader drops a character in
+// its middle (the closing parenthesis of an index) does it fall back to collecting characters.
 struct Part
 {
+    Part(QString &pText, const QString &pLine) : text(pText), line(pLine) {}
+    Part(const Part &) = delete;
+    Part &operator=(const Part &) = delete;
+
     QString &text;
+    const QString &line;
+    qsizetype from = -1; // the run line[from, to) while no character was dropped
+    qsizetype to = -1;
+    qsizetype fed = -1; // the last position handed to this part, blank or not
+    bool collecting = false;
     QString pending;
 
-    void blank(QChar c)
+    ~Part()
     {
-        if (!text.isEmpty())
-            pending += c;
+        if (!collecting && from >= 0)
+            text = line.mid(from, to - from);
     }
-    void add(QChar c)
+
+    void blank(qsizetype i)
     {
-        text += pending;
-        pending.clear();
-        text += c;
+        if (from < 0)
+            return;
+        follow(i);
+        if (collecting)
+            pending += line.at(i);
     }
-    void take(QChar c)
+    void add(qsizetype i)
     {
-        if (isBlank(c))
-            blank(c);
+        if (from < 0)
+            from = i;
         else
-            add(c);
+            follow(i);
+        if (collecting) {
+            text += pending;
+            pending.clear();
+            text += line.at(i);
+        }
+        to = i + 1;
+        fed = i;
+    }
+    void take(qsizetype i)
+    {
+        if (isBlank(line.at(i)))
+            blank(i);
+        else
+            add(i);
+    }
+
+private:
+    // Switches to collecting when a character was skipped since the last one handed over.
+    void follow(qsizetype i)
+    {
+        if (!collecting && fed != i - 1) {
+            collecting = true;
+            text = line.mid(from, to - from);
+            pending = line.mid(to, fed + 1 - to);
+        }
+        fed = i;
     }
 };
 
@@ -51,7 +91,7 @@ public:
         qsizetype i = 0;
         while (i < m_n && isBlank(at(i)))
             ++i;
-        Part name{m_name, {}};
+        Part name{m_name, m_line};
         while (i < m_n) {
             const QChar c = at(i);
             if (c == u'(')
@@ -62,7 +102,7 @@ public:
             }
             if (c == u'=' || c == u'<' || c == u'>')
                 return readOperatorAndValue(i);
-            name.take(c);
+            name.take(i);
             ++i;
         }
         return loNone;
@@ -81,7 +121,7 @@ private:
         if (k == m_n)
             return loUnbalanced;
 
-        Part index{m_index, {}};
+        Part index{m_index, m_line};
         int depth = 1;
         bool open = true;
         while (i < m_n) {
@@ -93,14 +133,14 @@ private:
             if (c == u'/') {
                 if (!open)
                     return loUnbalanced;
-                index.add(c);
+                index.add(i);
             } else if (c == u'(') {
                 ++depth;
-                index.add(c);
+                index.add(i);
             } else if (c == u')') {
                 if (depth > 1) {
                     --depth;
-                    index.add(c);
+                    index.add(i);
                 } else {
                     open = false; // the closing parenthesis itself is dropped
                 }
@@ -109,13 +149,13 @@ private:
                 // "=" in its index linear.
                 if (m_lastClose <= i)
                     return loUnbalanced;
-                index.add(c);
+                index.add(i);
             } else if (c == u'=' || c == u'<' || c == u'>') {
                 if (open)
                     return loUnbalanced;
                 return readOperatorAndValue(i);
             } else {
-                index.take(c);
+                index.take(i);
             }
             ++i;
         }
@@ -153,13 +193,13 @@ private:
     {
         while (i < m_n && isBlank(at(i)))
             ++i;
-        Part value{m_value, {}};
+        Part value{m_value, m_line};
         for (; i < m_n; ++i) {
             if (slashes(i)) {
                 readComment(i + 2);
                 return;
             }
-            value.take(at(i));
+            value.take(i);
         }
     }
 

@@ -41,6 +41,9 @@ const LineCase kLines[] = {
     {"Item( a<b ) = x", false, loUnbalanced, nullptr, nullptr, nullptr, nullptr},
     {"Item( a>b ) = x", false, loUnbalanced, nullptr, nullptr, nullptr, nullptr},
     {"Item( a / b ) = c", true, loEquals, "Item", "a / b", "c", ""},
+    // the closing parenthesis drops out; what follows it still joins the index
+    {"Item( a ) b = v", true, loEquals, "Item", "a  b", "v", ""},
+    {"Item( x ) ) y z // c", true, loNone, "Item", "x   y z", "", "c"},
     {"Item( a )/b = c", false, loUnbalanced, nullptr, nullptr, nullptr, nullptr},
     {"Name(   ", false, loUnbalanced, nullptr, nullptr, nullptr, nullptr},
     {"Item( abc", true, loNone, "Item", "abc", "", ""},
