@@ -10,9 +10,11 @@ build=$1
 scratch=$2
 seconds=${3:-20}
 
+# Optimised with its assertions kept: the site file's tree is large, and a run that spends its
+# time building it tries few inputs.
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON -DLUMETRA_FUZZ=ON \
   -DLUMETRA_BUILD_TESTS=OFF -DLUMETRA_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS=-Wno-unknown-warning-option >/dev/null
+  -DCMAKE_CXX_FLAGS=-Wno-unknown-warning-option -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target cfgfile_fuzz sitefile_fuzz
 
 mkdir -p "$build/artifacts"

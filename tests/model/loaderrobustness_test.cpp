@@ -1,0 +1,87 @@
+// Inputs that once brought a file loader down. Whatever a file holds, loading it ends in a loaded
+// tree or a failed load, and the lists the records and editors reach by number stay whole.
+#include "model/loopgroups.h"
+#include "model/loopzones.h"
+#include "model/sitefile.h"
+#include "support/tempenv.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// A long-format site file holding pLine within the nested blocks pBlocks ("Object Config Data"
+// and so on), each closed again.
+QByteArray SiteFileWith(const QStringList &pBlocks, const QString &pLine)
+{
+    QStringList lines{QStringLiteral("File Lumetra Site File")};
+    for (int i = 0; i < pBlocks.size(); ++i)
+        lines.append(QString(2 * (i + 1), u' ') + pBlocks.at(i));
+    lines.append(QString(2 * (pBlocks.size() + 1), u' ') + pLine);
+    for (int i = int(pBlocks.size()) - 1; i >= 0; --i)
+        lines.append(QString(2 * (i + 1), u' ') + QStringLiteral("End ") + pBlocks.at(i).section(u' ', 0, 0));
+    lines.append(QStringLiteral("End File"));
+    return lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
+}
+
+const QStringList ZoneBlocks{"Object Config Data", "Object Device Summary Page", "Object Zone Config",
+                             "Object Zone Data", "Object Zone List", "ObjectArray Zone"};
+const QStringList GroupBlocks{"Object Config Data", "Object Device Summary Page", "Object Group Config",
+                              "Object Group Data", "ObjectArray Group List"};
+
+struct tSiteCase
+{
+    const char *what;
+    QByteArray bytes;
+};
+
+const tSiteCase SiteCases[] = {
+    {"a stray line among the zones", SiteFileWith(ZoneBlocks, QStringLiteral("Stray = 1"))},
+    // Short format, mixed line ends, no block ends.
+    {"a short-format zone list cut off after one line",
+     " Lumetra Site File\r Object Config Data\n Device Summary Page\n Zone Config\r Zone Data\rZone List\r Zone\re"},
+    {"a stray line among the groups", SiteFileWith(GroupBlocks, QStringLiteral("Stray = 1"))},
+};
+
+void PrintTo(const tSiteCase &pCase, std::ostream *pOut)
+{
+    *pOut << pCase.what;
+}
+
+class SiteFileLoad : public ::testing::TestWithParam<tSiteCase>
+{
+};
+
+TEST_P(SiteFileLoad, KeepsItsZonesAndGroupsWhole)
+{
+    testing_support::TempFolder folder;
+    const QString name = folder.file(QStringLiteral("case.NLF"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes);
+    file.close();
+
+    tPropertyPtr<TLumetraSiteFileNew> site =
+        NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
+    ASSERT_NO_THROW(site->Load(name));
+    TLZoneObjectList *zones = site->ZoneList()->Zone();
+    for (int z = 0; z <= zones->Max(); ++z)
+        EXPECT_NE(zones->Item(z), nullptr) << "zone " << z;
+    for (int g = 0; g <= site->GroupList()->Max(); ++g)
+        EXPECT_NE(site->GroupList()->Group(g), nullptr) << "group " << g;
+}
+
+INSTANTIATE_TEST_SUITE_P(LoaderRobustness, SiteFileLoad, ::testing::ValuesIn(SiteCases),
+                         [](const ::testing::TestParamInfo<tSiteCase> &pInfo) {
+                             return QString::fromLatin1(pInfo.param.what)
+                                 .split(u' ', Qt::SkipEmptyParts)
+                                 .join(u'_')
+                                 .remove(u'-')
+                                 .toStdString();
+                         });
+
+} // namespace
