@@ -51,8 +51,10 @@ public:
     {
         pList->MaxLimit = pLargest;
         const int max = pList->Max();
-        bool whole = max >= pRequired && pList->Count() > pRequired;
-        for (int i = 0; whole && i <= pRequired; ++i)
+        // Every entry counts, not only the required ones: the loops over a list run to its Max,
+        // and a stray line anywhere in it would leave them an item of the wrong kind.
+        bool whole = max >= pRequired && pList->Count() > max;
+        for (int i = 0; whole && i < pList->Count(); ++i)
             whole = pIsKind(pList->Entry(i));
         if (whole)
             return false;
