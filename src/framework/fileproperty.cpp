@@ -156,8 +156,11 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
     QStringList &source = fSource ? *fSource : temporary;
     const auto finish = [&](bool pFailed) {
         fLoadingFromFile = false;
-        if (!replaced)
+        if (!replaced) {
+            if (fSaveDialog)
+                fSaveDialog->FileRefused();
             return;
+        }
         SetIsDirty(false);
         // A file that did not read whole is not this tree's file: a later Save must ask for a
         // name instead of overwriting it with what the failed read left.

@@ -186,6 +186,7 @@ bool TPexSaveDialog::Load(const QString &pName)
 {
     const QString pFileName = pName;
     bool ok = true;
+    fFileRefused = false;
     ++fLoading;
     try {
         Fire(fOnLoad, this, ok, pFileName);
@@ -200,10 +201,12 @@ bool TPexSaveDialog::Load(const QString &pName)
         fPexRegistry->SetHistory(pFileName);
         Fire(fOnHistoryChange, this);
     }
-    SetFullFileName(pFileName);
-    // A file that did not read is not the tree's file: the next Save asks for a name rather
-    // than write what the failed read left over it.
-    if (!ok)
+    // A refused file left the tree alone: it keeps its name. A file that did not read whole is
+    // not the tree's file: the next Save asks for a name rather than write what the failed read
+    // left over it.
+    if (ok || !fFileRefused)
+        SetFullFileName(pFileName);
+    if (!ok && !fFileRefused)
         fFullFileName.clear();
     return ok;
 }

@@ -86,6 +86,7 @@ public:
     // again at the next close or open, whatever changes after the answer. Only the load that the
     // answer made way for reads over the changes without asking a second time.
     bool SaveIfDirty() override;
+    void FileRefused() override { fFileRefused = true; }
 
 private:
     tPexNotSavedQuestion::tAnswer Ask();
@@ -110,4 +111,5 @@ private:
     bool fChangesDiscarded = false;
     // Depth of Load(pFileName) calls running their OnLoad handler.
     int fLoading = 0;
+    bool fFileRefused = false;
 };

@@ -49,4 +49,7 @@ public:
     virtual bool Load() = 0;
     // True when clean, saved or discarded on the user's word; False when the user cancelled.
     virtual bool SaveIfDirty() = 0;
+    // Called by the reader while it runs when it refused the file before changing anything: the
+    // tree is still the one saved under the old name, so the wrapper keeps that name.
+    virtual void FileRefused() {}
 };

@@ -373,14 +373,16 @@ TEST_F(BoundSaveDialogTest, TheLoadThatNoMadeWayForAsksOnlyOnce)
     EXPECT_EQ(question.asked, 2);
     EXPECT_EQ(t.name->Value(), "on disk");
 
-    // A file that fails to read leaves the tree empty and clean, and out of the history.
+    // A file that fails to read is refused: the tree, its unsaved change and its name stay, and
+    // the refused file stays out of the history.
     QFile(File("empty.nlf")).open(QIODevice::WriteOnly);
     t.name->SetValue("unsaved");
     question.answers << No;
     dialogs.choose(File("empty.nlf"));
-    EXPECT_TRUE(t.file->Load(QString()));
+    t.file->Load(QString());
     EXPECT_EQ(question.asked, 3);
-    EXPECT_FALSE(wrapper.Dirty());
+    EXPECT_EQ(t.name->Value(), "unsaved");
+    EXPECT_TRUE(wrapper.Dirty());
     EXPECT_EQ(registry.History(0), File("a.nlf"));
-    EXPECT_TRUE(wrapper.FullFileName().isEmpty());
+    EXPECT_EQ(wrapper.FullFileName(), File("a.nlf"));
 }
