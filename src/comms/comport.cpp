@@ -370,7 +370,7 @@ void TPexComPort::WndProc()
     }
     // Indexed afresh for every byte: a handler may close the port and resize the buffer.
     while (fDelivered < fReadCount) {
-        const QChar character(uchar(FTempInBuffer[fDelivered++]));
+        const QChar character{uchar(FTempInBuffer[fDelivered++])};
         fBuffer += character;
         Fire(fOnChar, this, character);
     }
