@@ -5,7 +5,6 @@
 #include "framework/objectarray.h"
 #include "framework/typedproperties.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -101,12 +100,3 @@ BENCHMARK(BM_LoadSite)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMi
 BENCHMARK(BM_SaveSite)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
