@@ -49,6 +49,22 @@ public:
     bool Restore(L *pList, const QString &pWhat, int pRequired, int pLargest,
                  const std::function<bool(const tPexBaseProperty *)> &pIsKind, int pFill = -1)
     {
+        return RestoreList(pList, pWhat, pRequired, pLargest, pIsKind, pFill);
+    }
+
+    // The same for an object array, whose own item class tells the kind.
+    bool Restore(tPexObjectArray *pList, const QString &pWhat, int pRequired, int pLargest)
+    {
+        const tPexBasePropertyClass &itemClass = pList->ArrayClass();
+        return RestoreList(pList, pWhat, pRequired, pLargest,
+                           [&itemClass](const tPexBaseProperty *pItem) { return itemClass.IsKind(pItem); }, -1);
+    }
+
+private:
+    template <class L>
+    bool RestoreList(L *pList, const QString &pWhat, int pRequired, int pLargest,
+                     const std::function<bool(const tPexBaseProperty *)> &pIsKind, int pFill)
+    {
         pList->MaxLimit = pLargest;
         const int max = pList->Max();
         // Every entry counts, not only the required ones: the loops over a list run to its Max,
@@ -76,6 +92,7 @@ public:
         return true;
     }
 
+public:
     void RestoreLines(tMemoProperty *pMemo, const QString &pWhat, int pLines)
     {
         if (pMemo->Lines().size() >= pLines)
@@ -84,12 +101,6 @@ public:
         while (pMemo->Lines().size() < pLines)
             pMemo->Add(QString());
         Warn(QStringLiteral("Warning - \"%1\" held %2 lines; restored to %3").arg(pWhat).arg(had).arg(pLines));
-    }
-
-    template <class T>
-    static bool Is(const tPexBaseProperty *pProperty)
-    {
-        return dynamic_cast<const T *>(pProperty) != nullptr;
     }
 
 private:
@@ -118,12 +129,12 @@ bool TLumetraSiteFileNew::RestoreFixedLists()
 {
     tListRestorer r(*this);
 
-    r.Restore(Device(), QStringLiteral("Devices"), MaxDevice, MaxDevice, tListRestorer::Is<TLDeviceType>);
+    r.Restore(Device(), QStringLiteral("Devices"), MaxDevice, MaxDevice);
 
     // Zones 33 to 64 travel only with a firmware version that takes them.
     TLZoneObjectList *zones = ZoneList()->Zone();
     const int zoneCount = ZoneConfig()->ZoneData()->MZ();
-    r.Restore(zones, QStringLiteral("Zone"), zoneCount, MaxZone, tListRestorer::Is<TLZone>);
+    r.Restore(zones, QStringLiteral("Zone"), zoneCount, MaxZone);
     for (int z = 0; z <= zones->Max(); ++z) {
         TLZone *zone = zones->Item(z);
         const QString what = QStringLiteral("Zone %1 ").arg(z);
@@ -135,7 +146,7 @@ bool TLumetraSiteFileNew::RestoreFixedLists()
     }
 
     TLGroupList *groups = GroupList();
-    r.Restore(groups, QStringLiteral("Group List"), MaxGroup, MaxGroup, tListRestorer::Is<TLGroup>);
+    r.Restore(groups, QStringLiteral("Group List"), MaxGroup, MaxGroup);
     for (int g = 0; g <= groups->Max(); ++g) {
         TLGroup *group = groups->Group(g);
         const QString what = QStringLiteral("Group %1 ").arg(g);
@@ -146,17 +157,15 @@ bool TLumetraSiteFileNew::RestoreFixedLists()
 
     // Custom name n is item n - 1; a new tree holds one item more than a new setup.
     r.Restore(RVXCustNames(), QStringLiteral("Custom Names"), tCustomPlaceNames::NameCount - 1,
-              tCustomPlaceNames::NameCount, tListRestorer::Is<TLCustomPlaceNames>);
+              tCustomPlaceNames::NameCount);
 
     TLCapCodeList *capCodes = CapCodes();
-    r.Restore(capCodes, QStringLiteral("Cap Code List"), MaxArea, MaxArea, tListRestorer::Is<TLCapCodes>);
+    r.Restore(capCodes, QStringLiteral("Cap Code List"), MaxArea, MaxArea);
     const int toneTypes = capCodes->CapCodesTableMax();
     for (int a = 0; a <= capCodes->Max(); ++a) {
-        r.Restore(capCodes->GetItem(a), QStringLiteral("Cap Code List %1").arg(a), toneTypes, toneTypes,
-                  tListRestorer::Is<TLCapcode>);
+        r.Restore(capCodes->GetItem(a), QStringLiteral("Cap Code List %1").arg(a), toneTypes, toneTypes);
     }
-    r.Restore(ToneTypeList(), QStringLiteral("Tone Type List"), ToneTypeCount, ToneTypeCount,
-              tListRestorer::Is<tLToneType>);
+    r.Restore(ToneTypeList(), QStringLiteral("Tone Type List"), ToneTypeCount, ToneTypeCount);
     r.Restore(CallerIDList()->Array(), QStringLiteral("Caller IDs"), MaxCallerID, MaxCallerID, AnyItem);
 
     r.RestoreLines(SiteConfigPage()->ClientAddress(), QStringLiteral("Client Address"), AddressLines);
