@@ -2,8 +2,8 @@
 
 #include "framework/typedproperties.h"
 #include "model/capcodes.h"
+#include "model/requestedseries.h"
 #include "model/tonetypes.h"
-#include "platform/exception.h"
 
 namespace {
 
@@ -18,9 +18,8 @@ QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
 {
     const int value = pSetting->ValueAsInt();
     if (value < 0 || value > 255)
-        throw platform::Error(QStringLiteral("Cannot send the %1 %2 to the panel: it must be 0 to 255.")
-                                  .arg(pSetting->PropertyName())
-                                  .arg(value));
+        UnsendableSetting(QStringLiteral("the %1 %2").arg(pSetting->PropertyName()).arg(value),
+                          QStringLiteral("it must be 0 to 255"));
     return QChar(value);
 }
 
@@ -28,7 +27,7 @@ QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
 // sent.
 [[noreturn]] void Missing(const QString &pWhat)
 {
-    throw platform::Error(QStringLiteral("Cannot send %1 to the panel: the site holds none.").arg(pWhat));
+    UnsendableSetting(pWhat, QStringLiteral("the site holds none"));
 }
 
 QString AreaName(int pAreaNumber)
@@ -40,10 +39,9 @@ QString AreaName(int pAreaNumber)
 QString PagerString(const QString &pText, const char *pName, int pAreaNumber, int pToneType)
 {
     if (pText.size() != PagerStringLength)
-        throw platform::Error(
-            QStringLiteral("Cannot send the %1 of %2, %3 to the panel: \"%4\" must have %5 characters.")
-                .arg(QLatin1String(pName), AreaName(pAreaNumber), ToneTypeName(pToneType), pText)
-                .arg(PagerStringLength));
+        UnsendableSetting(
+            QStringLiteral("the %1 of %2, %3").arg(QLatin1String(pName), AreaName(pAreaNumber), ToneTypeName(pToneType)),
+            QStringLiteral("\"%1\" must have %2 characters").arg(pText).arg(PagerStringLength));
     return pText;
 }
 
