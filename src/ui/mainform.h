@@ -1,0 +1,269 @@
+#pragma once
+
+#include "comms/commsrecords.h"
+#include "framework/baseproperty.h"
+#include "model/versionrange.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TCallerIDSheet;
+class TCommsPanel;
+class TData;
+class TDeviceSummarySheet;
+class TEventLogSheet;
+class TGroupSheet;
+class TLCommsHandler;
+class TLumetraSiteFileNew;
+class TPagingSheet;
+class TPlaceNameSheet;
+class TSiteConfigSheet;
+class TTransferSequencer;
+class TZoneSheet;
+class TfrmLoop;
+class TfrmStatus;
+class tMainTransferHost;
+class tUndoRedo;
+
+// The program's main window: the ten configuration sheets, the menu and tool bar with every
+// file, transfer and settings command, the undo history, the link to the panel with its two
+// timers, and the caption that follows the site file.
+//
+// The sheets own their controls; the window keeps the state they share (the refill flag, the
+// access-code verdict, the paging area) and forwards its commands to them.
+class TMainForm : public QMainWindow
+{
+public:
+    // The window caption's fixed part.
+    static const QString kDefaultCaption;
+
+    // pStatus is the transfers' status dialog (not owned; the program block makes it).
+    // pCfgFileName overrides the CFG file beside the executable (tests).
+    explicit TMainForm(TfrmStatus *pStatus, const QString &pCfgFileName = QString(), QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // --- life cycle ---------------------------------------------------------------------
+    // False when the CFG file did not load: the window closes and the program ends.
+    bool CfgLoaded() const { return fCfgLoaded; }
+    void FormShow();
+    void SetupForms();
+    QString MAINFORM_CAPTION() const { return fMainFormCaption; }
+    void SetMAINFORM_CAPTION(const QString &pValue) { fMainFormCaption = pValue; }
+
+    // --- state the sheets share ---------------------------------------------------------
+    // True while a sheet is refilled from the model: change handlers of edits then ignore
+    // what they see, so a refill never writes the model.
+    bool UpdatingPage() const { return fUpdatingPage; }
+    void SetUpdatingPage(bool pValue) { fUpdatingPage = pValue; }
+    bool CodeOK() const { return FCodeOK; }
+    void SetCodeOK(bool pValue) { FCodeOK = pValue; }
+    int CapCodeArea() const { return fCapCodeArea; }
+    void SetCapCodeArea(int pValue) { fCapCodeArea = pValue; }
+    tUndoRedo &UndoRedo() const { return *fUndoRedo; }
+    TLCommsHandler &CommsHandler() const { return *fCommsHandler; }
+    TCommsPanel &CommsPanel() const { return *fCommsPanel; }
+    TLumetraSiteFileNew &SiteFile() const;
+    QString Translate(const QString &pText) const;
+    tVersionRange VersionRange() const;
+    int DefaultDeviceNameIndex() const;
+    QString PlaceNameText(int pDevice) const;
+
+    bool ComboBoxPagingModeEnabled() const { return fComboBoxPagingModeEnabled; }
+    void SetComboBoxPagingModeEnabled(bool pOn);
+    bool DECTProtocolEnabled() const { return fDECTProtocolEnabled; }
+    void SetDECTProtocolEnabled(bool pOn) { fDECTProtocolEnabled = pOn; }
+    bool SystemNameEnabled() const { return fSystemNameEnabled; }
+    void SetSystemNameEnabled(bool pOn);
+    bool TabSheetCallerIDConfigEnabled() const { return fTabSheetCallerIDConfigEnabled; }
+    void SetCallerIDConfigEnabled(bool pOn);
+    bool NVMMessageVisible() const;
+
+    // --- sheets ---------------------------------------------------------------------------
+    QTabWidget *ConfigPages() const { return fConfigPages; }
+    TDeviceSummarySheet *DeviceSummarySheet() const { return fDeviceSummarySheet; }
+    TfrmLoop *frmLoop1() const { return fFrmLoop1; }
+    TZoneSheet *ZoneSheet() const { return fZoneSheet; }
+    TGroupSheet *GroupSheet() const { return fGroupSheet; }
+    TPlaceNameSheet *PlaceNameSheet() const { return fPlaceNameSheet; }
+    TSiteConfigSheet *SiteConfigSheet() const { return fSiteConfigSheet; }
+    TPagingSheet *PagingSheet() const { return fPagingSheet; }
+    TCallerIDSheet *CallerIDSheet() const { return fCallerIDSheet; }
+    TEventLogSheet *EventLogSheet() const { return fEventLogSheet; }
+    QPlainTextEdit *MemoComments() const { return fMemoComments; }
+    QWidget *tabLoopSummary() const;
+    QWidget *tabDevices() const;
+    QWidget *tabZoneCfg() const;
+    QWidget *tabGroupConfig() const;
+    QWidget *tabPlaceNames() const;
+    QWidget *tabSiteCfg() const;
+    QWidget *TabSheetPagerConfig() const;
+    QWidget *TabSheetCallerIDConfig() const;
+    QWidget *tabViewLog() const;
+    QWidget *tabComment() const;
+    QWidget *ActiveSheet() const;
+    // Makes pSheet active with the page-change steps (the captions, help context and refill).
+    void ShowSheet(QWidget *pSheet);
+    int HelpContext() const { return fHelpContext; }
+
+    // --- page switching and refills -------------------------------------------------------
+    void ConfigPagesChanging(QWidget *pLeaving);
+    void ConfigPagesChange();
+    // Refills the active sheet; callers that must not have it taken for user edits use
+    // RefreshActivePageQuietly.
+    void RefreshActivePage();
+    void RefreshActivePageQuietly();
+    // Every sheet from the model, as after a new setup or a load.
+    void RefillAllPages();
+
+    // --- commands -------------------------------------------------------------------------
+    void btnNewClick();
+    void FileOpenItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void btnPrintClick();
+    void PrinterPropertiesClick();
+    void FileExitItemClick();
+    void HistoryClick(int pTag);
+    void SelectCommPort1Click();
+    void MonitorSerial1Click();
+    void Options1Click();
+    void Overview1Click();
+    void HelpContentsItemClick();
+    void HelpAboutItemClick();
+    void ActionUndoExecute();
+    void ActionRedoExecute();
+    void btnLoadAllFromPanelClick();
+    void btnSaveAllToPanelClick();
+    void btnLoadFromPanelClick();
+    void btnSavetoPanelClick();
+    void OpenInifile();
+    void SaveInifileAs();
+
+    // --- new setup ------------------------------------------------------------------------
+    void InitDeviceSummary();
+    void ClearSetup();
+
+    // --- transfers and connection ---------------------------------------------------------
+    TTransferSequencer &Sequencer() const { return *fSequencer; }
+    void SetConnectionStatus(const QString &pText);
+    void Timer1Timer();
+    void Timer2Timer();
+    QTimer *Timer1() const { return fTimer1; }
+    QTimer *Timer2() const { return fTimer2; }
+
+    // The menu item "History" + i.
+    QAction *History(int i) const { return fHistory[size_t(i)]; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class tMainTransferHost;
+
+    void FormCreate(const QString &pCfgFileName);
+    void CreateSheets();
+    void CreateMenus();
+    void CreateSpeedBar();
+    bool FormCloseQuery();
+    void FormResize();
+    void UpdateCommandStates();
+    void SetSpeedButton(QToolButton *pButton, QAction *pAction);
+
+    void UndoRedoUndoChange(bool pPossible);
+    void UndoRedoRedoChange(bool pPossible);
+    void SiteFileUndoableAction(tPexBaseProperty *pObject, tPexFileUndoAction pAction, const QString &pText);
+    void SiteFileRedoableAction(tPexBaseProperty *pObject, tPexFileUndoAction pAction, const QString &pText);
+    void SiteFileDirtyChange(tPexBaseProperty *pObject, bool pDirty);
+    void SaveDialogHistoryChange();
+    void UpdateHistoryItem(int i);
+    void AllCfgDataVersionChange(tVersionRange pRange);
+    void MemoCommentsChange();
+    void CommsHandlerRcvLogLine(const QString &pLine);
+    void ShowUndoneSheet(const void *pTab);
+    void LoadSiteFile(const QString &pFileName);
+
+    // The data module goes last: the sheets and the link point into it.
+    std::unique_ptr<TData> fData;
+    bool fCfgLoaded = false;
+    bool fShown = false;
+
+    bool FCodeOK = true;
+    bool fUpdatingPage = false;
+    int fCapCodeArea = 1;
+    int fHelpContext = 60;
+    QString FIniFilename;
+    QString fMainFormCaption;
+    bool fTabSheetCallerIDConfigEnabled = true;
+    bool fComboBoxPagingModeEnabled = true;
+    bool fDECTProtocolEnabled = true;
+    bool fSystemNameEnabled = true;
+
+    std::unique_ptr<tUndoRedo> fUndoRedo;
+    std::unique_ptr<TCommsPanel> fCommsPanel;
+    std::unique_ptr<TLCommsHandler> fCommsHandler;
+    std::unique_ptr<tMainTransferHost> fTransferHost;
+    std::unique_ptr<TTransferSequencer> fSequencer;
+    TfrmStatus *fStatus = nullptr;
+
+    QTabWidget *fConfigPages = nullptr;
+    QWidget *fLastSheet = nullptr;
+    TDeviceSummarySheet *fDeviceSummarySheet = nullptr;
+    TfrmLoop *fFrmLoop1 = nullptr;
+    TZoneSheet *fZoneSheet = nullptr;
+    TGroupSheet *fGroupSheet = nullptr;
+    TPlaceNameSheet *fPlaceNameSheet = nullptr;
+    TSiteConfigSheet *fSiteConfigSheet = nullptr;
+    TPagingSheet *fPagingSheet = nullptr;
+    TCallerIDSheet *fCallerIDSheet = nullptr;
+    TEventLogSheet *fEventLogSheet = nullptr;
+    QPlainTextEdit *fMemoComments = nullptr;
+    QStatusBar *fStatusBarConnection = nullptr;
+    QTimer *fTimer1 = nullptr;
+    QTimer *fTimer2 = nullptr;
+
+    QAction *FileNewItem = nullptr;
+    QAction *FileOpenItem = nullptr;
+    QAction *FileSaveItem = nullptr;
+    QAction *FileSaveAsItem = nullptr;
+    QAction *Import1 = nullptr;
+    QAction *Export1 = nullptr;
+    QAction *PrintSummary = nullptr;
+    QAction *PrinterProperties = nullptr;
+    QAction *FileExitItem = nullptr;
+    std::array<QAction *, 10> fHistory{};
+    QAction *Undo1 = nullptr;
+    QAction *Redo1 = nullptr;
+    QAction *SelectCommPort1 = nullptr;
+    QAction *MonitorSerial1 = nullptr;
+    QAction *Options1 = nullptr;
+    QAction *Overview1 = nullptr;
+    QAction *HelpContentsItem = nullptr;
+    QAction *HelpAboutItem = nullptr;
+    QAction *LoadAllAction = nullptr;
+    QAction *SaveAllAction = nullptr;
+
+    QToolBar *SpeedBar = nullptr;
+    QPushButton *btnLoadFromPanel = nullptr;
+    QPushButton *btnSavetoPanel = nullptr;
+    QPushButton *ClearLogButton = nullptr;
+    QPushButton *LoadLogButton = nullptr;
+    QPushButton *SaveLogButton = nullptr;
+    QPushButton *ConvertButton = nullptr;
+};
+
+// The program's main window while it runs; the program block sets it.
+extern TMainForm *MainForm;

@@ -1,1 +1,0 @@
-#include "ui/uicore.h"
