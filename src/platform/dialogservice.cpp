@@ -22,6 +22,25 @@ DialogService *g_service = &g_cancelling;
 
 } // namespace
 
+// Without a dialog to ask, every dialog is cancelled.
+PrintDialogResult DialogService::print(const PrintDialogRequest &request)
+{
+    qWarning("print dialog cancelled, no dialog service");
+    return {false, false, request.fromPage, request.toPage, request.copies};
+}
+
+bool DialogService::printerSetup(QPrinter *)
+{
+    qWarning("printer set-up dialog cancelled, no dialog service");
+    return false;
+}
+
+FontDialogResult DialogService::font(const FontDescription &font)
+{
+    qWarning("font dialog cancelled, no dialog service");
+    return {false, font};
+}
+
 FileDialogResult DialogService::openFile(FileDialogRequest request)
 {
     request.kind = FileDialogKind::Open;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 namespace platform {
 
 enum class FileDialogKind { Open, Save };
@@ -28,14 +30,61 @@ struct FileDialogResult
     int filterIndex = 1;
 };
 
-// The common file dialogs. Lower layers call it without knowing whether a real dialog or a
-// test script answers.
+// The print dialog asks for a page range (page numbers only, counted from 1) and a number of
+// copies. The printer is changed in place when the user picks another one or another sheet;
+// it may be null where no printer object exists, and the dialog then only asks.
+struct PrintDialogRequest
+{
+    QPrinter *printer = nullptr;
+    int minPage = 1;
+    int maxPage = 1;
+    int fromPage = 1;
+    int toPage = 1;
+    int copies = 1;
+};
+
+struct PrintDialogResult
+{
+    bool accepted = false;
+    bool pageRange = false; // false: all pages
+    int fromPage = 1;
+    int toPage = 1;
+    int copies = 1;
+};
+
+// A font as the font dialog and the stored settings see it; the colour is an RGB value that
+// the dialog keeps as it was given.
+struct FontDescription
+{
+    QString name;
+    int size = 10;
+    int color = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    bool operator==(const FontDescription &) const = default;
+};
+
+struct FontDialogResult
+{
+    bool accepted = false;
+    FontDescription font;
+};
+
+// The common dialogs. Lower layers call it without knowing whether a real dialog or a test
+// script answers.
 class DialogService
 {
 public:
     virtual ~DialogService() = default;
 
     virtual FileDialogResult execute(const FileDialogRequest &request) = 0;
+    virtual PrintDialogResult print(const PrintDialogRequest &request);
+    // The printer set-up dialog changes printer's sheet and orientation in place.
+    virtual bool printerSetup(QPrinter *printer);
+    virtual FontDialogResult font(const FontDescription &font);
 
     FileDialogResult openFile(FileDialogRequest request);
     FileDialogResult saveFile(FileDialogRequest request);

@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
 
 namespace platform {
 
@@ -47,6 +53,80 @@ FileDialogResult QtDialogService::execute(const FileDialogRequest &request)
     if (dialog.exec() != QDialog::Accepted)
         return {false, QString(), request.filterIndex};
     return resultOf(dialog, request);
+}
+
+void QtDialogService::configure(QPrintDialog &dialog, const PrintDialogRequest &request)
+{
+    // Page numbers are the only range the caller can print.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setMinMax(request.minPage, request.maxPage);
+    dialog.setFromTo(request.fromPage, request.toPage);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    dialog.printer()->setCopyCount(request.copies);
+}
+
+PrintDialogResult QtDialogService::resultOf(const QPrintDialog &dialog)
+{
+    PrintDialogResult result;
+    result.accepted = true;
+    result.pageRange = dialog.printRange() == QAbstractPrintDialog::PageRange;
+    result.fromPage = dialog.fromPage();
+    result.toPage = dialog.toPage();
+    result.copies = dialog.printer()->copyCount();
+    return result;
+}
+
+PrintDialogResult QtDialogService::print(const PrintDialogRequest &request)
+{
+    std::unique_ptr<QPrinter> own;
+    QPrinter *printer = request.printer;
+    if (!printer) {
+        own = std::make_unique<QPrinter>();
+        printer = own.get();
+    }
+    QPrintDialog dialog(printer, QApplication::activeWindow());
+    configure(dialog, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return {false, false, request.fromPage, request.toPage, request.copies};
+    return resultOf(dialog);
+}
+
+bool QtDialogService::printerSetup(QPrinter *printer)
+{
+    std::unique_ptr<QPrinter> own;
+    if (!printer) {
+        own = std::make_unique<QPrinter>();
+        printer = own.get();
+    }
+    QPageSetupDialog dialog(printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QFont QtDialogService::toFont(const FontDescription &font)
+{
+    QFont result(font.name);
+    if (font.size > 0)
+        result.setPointSize(font.size);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeOut);
+    return result;
+}
+
+FontDescription QtDialogService::toDescription(const QFont &font, int color)
+{
+    return {font.family(), font.pointSize(), color, font.bold(), font.italic(), font.underline(), font.strikeOut()};
+}
+
+FontDialogResult QtDialogService::font(const FontDescription &font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, toFont(font), QApplication::activeWindow());
+    if (!ok)
+        return {false, font};
+    return {true, toDescription(chosen, font.color)};
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -51,4 +53,37 @@ TEST(QtDialogService, OpenDialogWantsAnExistingFileAndFallsBackToTheFirstFilter)
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Logs (*.log)"));
+}
+
+TEST(QtDialogService, PrintDialogOffersPageNumbersAndReadsRangeAndCopies)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    platform::PrintDialogRequest request;
+    request.minPage = 1;
+    request.maxPage = 7;
+    request.fromPage = 1;
+    request.toPage = 7;
+    request.copies = 2;
+    QtDialogService::configure(dialog, request);
+    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintSelection));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintCurrentPage));
+    EXPECT_EQ(dialog.minPage(), 1);
+    EXPECT_EQ(dialog.maxPage(), 7);
+    EXPECT_EQ(dialog.printRange(), QAbstractPrintDialog::AllPages);
+
+    dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    dialog.setFromTo(2, 3);
+    const auto result = QtDialogService::resultOf(dialog);
+    EXPECT_TRUE(result.pageRange);
+    EXPECT_EQ(result.fromPage, 2);
+    EXPECT_EQ(result.toPage, 3);
+    EXPECT_EQ(result.copies, 2);
+}
+
+TEST(QtDialogService, FontDescriptionRoundTripsThroughAQFont)
+{
+    const platform::FontDescription given{QStringLiteral("Liberation Serif"), 18, 0x0000ff, true, true, true, false};
+    EXPECT_EQ(QtDialogService::toDescription(QtDialogService::toFont(given), given.color), given);
 }
