@@ -1,0 +1,89 @@
+#include "platform/richtext.h"
+#include "support/tempenv.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(RichText, DocumentPinsTheWrittenForm)
+{
+    const QStringList document = richTextDocument({QStringLiteral("12|C|{x}\\"), QStringLiteral("\tcaf\u00e9 \u20ac")});
+    const QStringList expected = {
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}"),
+        QStringLiteral("\\viewkind4\\uc1\\pard\\f0\\fs18"),
+        QStringLiteral("12|C|\\{x\\}\\\\\\par"),
+        QStringLiteral("\\tab caf\\'e9 \\u8364?\\par"),
+        QStringLiteral("}"),
+    };
+    EXPECT_EQ(document, expected);
+}
+
+TEST(RichText, EveryLineSurvivesARoundTrip)
+{
+    const QStringList cases[] = {
+        {},
+        {QString()},
+        {QString(), QString()},
+        {QStringLiteral("  leading blanks"), QStringLiteral("trailing  "), QString(), QStringLiteral("par\\par")},
+        {QStringLiteral("<CR><LF><#A5>"), QStringLiteral("\u00ff\u0001\u007f"), QStringLiteral("x\u4e2d\u0100y")},
+        {QStringLiteral("ab"), QStringLiteral("\\'41"), QStringLiteral("{\\*\\x}")},
+    };
+    for (const QStringList &lines : cases) {
+        const QString text = richTextDocument(lines).join(QStringLiteral("\r\n"));
+        EXPECT_EQ(richTextLines(text), lines) << text.toStdString();
+    }
+}
+
+TEST(RichText, ReadsTheTextOfOtherWritersFiles)
+{
+    // As a rich edit control or a word processor writes it: tables, hidden groups, Unicode with
+    // a fallback of its own, a line break inside a paragraph and no final \par.
+    const QString text = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Courier New;}}{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+        "{\\*\\generator Riched20 10.0;}\\viewkind4\\uc1 \\pard\\cf1\\f0\\fs24 one\\par\r\n"
+        "{\\b two}\\line three\\uc2\\u8364\\'80\\'80 four\\par\r\n"
+        "{\\info{\\author someone}}last}");
+    EXPECT_EQ(richTextLines(text),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three\u20ac four"),
+                           QStringLiteral("last")}));
+}
+
+TEST(RichText, DamagedDocumentsGiveWhatTextThereWas)
+{
+    EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1 cut")), QStringList{QStringLiteral("cut")});
+    EXPECT_EQ(richTextLines(QStringLiteral("}}}{\\rtf1 a\\")), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1 a\\'4")), QStringList{QStringLiteral("a4")});
+    EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1 \\bin99999 x}")), QStringList());
+    EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1 \\u-10179?\\u99999999999 z}")).size(), 1);
+}
+
+TEST(RichText, FilesAreReadAsRtfOrAsPlainText)
+{
+    testing_support::TempFolder folder;
+    const QString rtf = folder.file(QStringLiteral("a.log"));
+    QString error;
+    ASSERT_TRUE(writeRichTextFile(rtf, {QStringLiteral("first"), QStringLiteral("second")}, &error));
+    TextReadResult read = readRichTextFile(rtf);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.lines, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+
+    const QString plain = folder.file(QStringLiteral("b.log"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not {\\rtf\r\nplain \\par text\n");
+    file.close();
+    read = readRichTextFile(plain);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.lines, (QStringList{QStringLiteral("not {\\rtf"), QStringLiteral("plain \\par text")}));
+
+    read = readRichTextFile(folder.file(QStringLiteral("missing.log")));
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.error.isEmpty());
+    EXPECT_FALSE(writeRichTextFile(folder.file(QStringLiteral("none/a.log")), {}, &error));
+}
+
+} // namespace
