@@ -45,6 +45,9 @@ public:
     // error list, and leaves every list the records address by number whole.
     void DoLoad(tPexSender Sender, bool &pOK, const QString &pFileName) override;
     int DECTDigits() const { return fDECTDigits; }
+    // A configuration that no longer comes from the file it was opened from (an import) forgets
+    // the file's name, so that a later Save asks for one instead of writing over that file.
+    void ForgetFileName() { SetFileName(QString()); }
     // Passed down through "Config Data" to the paging page and every cap code.
     void SetDECTDigits(int pValue);
 
