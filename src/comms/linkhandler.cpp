@@ -91,6 +91,11 @@ void TLCommsHandler::ForgetLastRecord()
     fOutRec->Clear();
 }
 
+QChar TLCommsHandler::LastRecordType() const
+{
+    return fOutRec->State() == sEmpty ? QChar() : fOutRec->RecordType();
+}
+
 void TLCommsHandler::SetHandshakeRqd(bool pValue)
 {
     if (!pValue)

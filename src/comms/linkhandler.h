@@ -42,6 +42,8 @@ public:
     // Forgets the remembered record, so that no later time-out or Retry sends it again (for a
     // transfer that has ended). Until the next SendRecord an input time-out does nothing.
     void ForgetLastRecord();
+    // The type of the record a Retry would send; none once it is forgotten.
+    QChar LastRecordType() const;
 
     bool HandshakeRqd() const { return fHandshakeRqd; }
     void SetHandshakeRqd(bool pValue);

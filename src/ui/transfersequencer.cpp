@@ -1,1 +1,408 @@
 #include "ui/transfersequencer.h"
+
+#include "comms/commspanel.h"
+#include "comms/commsrecords.h"
+#include "comms/linkhandler.h"
+#include "comms/transferstatus.h"
+#include "model/allcfgdata.h"
+#include "model/sitefile.h"
+#include "platform/messageservice.h"
+
+#include <exception>
+
+namespace {
+
+constexpr QChar kHandshakeType = u'A';
+constexpr QChar kCheckNVMType = u'B';
+constexpr QChar kLogType = u'V';
+constexpr QChar kVersionType = u'\\';
+
+} // namespace
+
+// The pages send through this, so the transfer knows the data record it waits on and can send it
+// again after a reconnect.
+class TTransferSequencer::tTransferSender : public tRecordSender
+{
+public:
+    explicit tTransferSender(TLCommsHandler &pLink)
+        : fLink(pLink)
+    {
+    }
+
+    void SendRecord(QChar RecordType, const QString &RecordData) override
+    {
+        fLink.SendRecord(RecordType, RecordData);
+        fType = RecordType;
+        fData = RecordData;
+        fHeld = true;
+    }
+    void SendFullRecord(const QString &RecordData) override
+    {
+        fLink.SendFullRecord(RecordData);
+        fType = RecordData.isEmpty() ? QChar(0) : RecordData.at(0);
+        fData = RecordData.mid(2);
+        fHeld = true;
+    }
+
+    bool Holds() const { return fHeld; }
+    void Forget() { fHeld = false; }
+    void Resend() { fLink.SendRecord(fType, fData); }
+
+private:
+    TLCommsHandler &fLink;
+    QChar fType;
+    QString fData;
+    bool fHeld = false;
+};
+
+TTransferSequencer::TTransferSequencer(tTransferHost &pHost, TLCommsHandler &pLink, TCommsPanel &pPanel,
+                                       TLumetraSiteFileNew &pSiteFile)
+    : fHost(pHost)
+    , fLink(pLink)
+    , fPanel(pPanel)
+    , fSiteFile(pSiteFile)
+    , fSender(std::make_unique<tTransferSender>(pLink))
+{
+}
+
+TTransferSequencer::~TTransferSequencer() = default;
+
+void TTransferSequencer::Attach()
+{
+    fLink.SetOnAck(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerAck));
+    fLink.SetOnNak(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerNak));
+    fLink.SetOnHandshakeRcvd(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerHandshakeRcvd));
+    fLink.SetOnRcvRec(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerRcvRec));
+}
+
+// --- transfers ------------------------------------------------------------------------------
+
+void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
+{
+    tTransferStatus &status = fHost.StatusLines();
+    status.ClearStatusTexts();
+    fPage = pAll ? 0 : fHost.ActivePageNumber();
+    try {
+        if (pAll) {
+            fSiteFile.AllCfgData()->SetStatusEntries(pMode);
+        } else if (tLPage *page = fSiteFile.GetPage(fPage)) {
+            page->SetStatusEntries(pMode);
+        }
+    } catch (const std::exception &e) {
+        Fail(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (pMode == seSave) {
+        FSaveAll = pAll;
+        FDataType = dtStartSave;
+    } else {
+        FLoadAll = pAll;
+        FDataType = dtStartLoad;
+    }
+    FDataRetry = 0;
+    fSender->Forget();
+    fResendOutstanding = false;
+    fHost.TransferStateChanged();
+    BeginTransfer();
+}
+
+void TTransferSequencer::BeginTransfer()
+{
+    if (fHost.EventLogSheetActive())
+        return;
+    fCommsCancel = false;
+    fVersionWanted = true;
+    fVersionPending = false;
+    fHost.ShowStatusDialog();
+    if (!fPanel.IsOpen() && !fPanel.OpenComms()) {
+        platform::messages().error(QStringLiteral("Cannot open serial port"));
+        return;
+    }
+    if (fLink.Mode() == mIdle) {
+        tTransferStatus &status = fHost.StatusLines();
+        status.SetProgressPosition(1);
+        status.SetProgressMax(101);
+        fHost.SetGeneralStatusText(QStringLiteral("Establishing communications with the panel"));
+        fLink.SetMode(mNormalMode);
+    } else if (FCheckNVM) {
+        SendCheckNVM();
+    } else {
+        RequestVersion();
+    }
+}
+
+void TTransferSequencer::EndLoadSave()
+{
+    Finish();
+    fHost.RefreshActivePageQuietly();
+}
+
+void TTransferSequencer::Finish()
+{
+    fHost.CloseStatusDialog();
+    const bool wasRunning = FDataType != dtNone;
+    FDataType = dtNone;
+    fVersionWanted = false;
+    fResendOutstanding = false;
+    fSender->Forget();
+    // Nothing of an ended transfer may be sent again by a later retry or time-out.
+    fLink.ForgetLastRecord();
+    if (wasRunning)
+        fHost.TransferStateChanged();
+}
+
+void TTransferSequencer::RetryTransfer(int n)
+{
+    if (fLink.Mode() == mIdle || FDataType == dtNone) {
+        fPanel.CloseComms();
+        AutoHandshakeFlag = false;
+        // The record the panel did not take goes again once the link is back.
+        fResendOutstanding = FDataType != dtNone && !StartState() && fSender->Holds();
+        BeginTransfer();
+        return;
+    }
+    FDataRetry = n;
+    if (n > kMaxRetries) {
+        GiveUp();
+        return;
+    }
+    if (fLink.LastRecordType().isNull())
+        fLink.SetHandshakeRqd(true);
+    else
+        fLink.Retry();
+}
+
+void TTransferSequencer::GiveUp()
+{
+    // The state goes first: NAKs that arrive while the message is open find no transfer to give
+    // up again, and the closed port brings no more of them.
+    fCommsCancel = true;
+    FDataRetry = 0;
+    Finish();
+    fLink.SetMode(mIdle);
+    fLink.ForgetLastRecord();
+    fPanel.CloseComms();
+    fHost.RefreshActivePageQuietly();
+    platform::messages().error(QStringLiteral("Error: cannot communicate with panel"));
+}
+
+void TTransferSequencer::Fail(const QString &pMessage)
+{
+    Finish();
+    fHost.RefreshActivePageQuietly();
+    platform::messages().error(pMessage);
+}
+
+void TTransferSequencer::NVMLinkReply(const QString &pData)
+{
+    if (fNVMMessageVisible)
+        return;
+    FCheckNVM = false;
+    if (!pData.isEmpty() && pData.at(0).unicode() == 1) {
+        fHost.SetGeneralStatusText(QStringLiteral("Loading version information"));
+        RequestVersion();
+        return;
+    }
+    fNVMMessageVisible = true;
+    const platform::MessageButton answer = platform::messages().show(
+        {platform::MessageKind::Warning, QString(),
+         QStringLiteral("The NVM Program link is not fitted in the panel. Please fit the link and select "
+                        "Retry. Press Abort to exit."),
+         platform::MessageButton::Abort | platform::MessageButton::Retry, platform::MessageButton::None});
+    fNVMMessageVisible = false;
+    if (answer == platform::MessageButton::Retry) {
+        fLink.SendRecord(kCheckNVMType, QString());
+    } else {
+        Finish();
+    }
+}
+
+void TTransferSequencer::StatusCancel()
+{
+    Finish();
+}
+
+void TTransferSequencer::SendCheckNVM()
+{
+    FCheckNVM = false;
+    FDataRetry = 0;
+    fLink.SendRecord(kCheckNVMType, QString());
+}
+
+void TTransferSequencer::RequestVersion()
+{
+    if (fVersionPending)
+        return;
+    fVersionPending = true;
+    if (FDataType == dtNone) {
+        fLink.SetFirmwareVRqd(true);
+    } else {
+        // Sent as the link's last record, so a retry or time-out asks for the version again and
+        // never repeats an older record.
+        fLink.SendRecord(kVersionType, QString());
+    }
+}
+
+// --- advancing ------------------------------------------------------------------------------
+
+void TTransferSequencer::Advance()
+{
+    if (fCommsCancel) {
+        // After a give-up only a transfer that is still set ends here; the polling does not.
+        if (FDataType != dtNone)
+            EndLoadSave();
+        return;
+    }
+    // The pages only move on an answer to what they sent; before the version is in, nothing
+    // but the version reply starts them.
+    if (fVersionWanted)
+        return;
+    try {
+        AdvanceSteps();
+    } catch (const std::exception &e) {
+        Fail(QString::fromUtf8(e.what()));
+    }
+}
+
+void TTransferSequencer::AdvanceSteps()
+{
+    tRecordSender *sender = fSender.get();
+    const bool all = (FDataType == dtStartSave || FDataType == dtContinueSave) ? FSaveAll : FLoadAll;
+    tLAllCfgData *data = fSiteFile.AllCfgData();
+    switch (FDataType) {
+    case dtStartSave:
+        if (all ? data->StartSave(sender) : fSiteFile.StartSave(fPage, sender))
+            FDataType = dtContinueSave;
+        else
+            EndLoadSave();
+        break;
+    case dtContinueSave:
+        if (!(all ? data->ContinueSave(sender) : fSiteFile.ContinueSave(fPage, sender)))
+            EndLoadSave();
+        break;
+    case dtStartLoad:
+        if (all ? data->StartLoad(sender) : fSiteFile.StartLoad(fPage, sender))
+            FDataType = dtContinueLoad;
+        else
+            EndLoadSave();
+        break;
+    case dtContinueLoad:
+        if (!(all ? data->ContinueLoad(sender) : fSiteFile.ContinueLoad(fPage, sender)))
+            EndLoadSave();
+        break;
+    case dtNone:
+        break;
+    }
+}
+
+// The version reply the transfer waited for: the pages start, or the record that was out when
+// the link went down goes again.
+void TTransferSequencer::TakeVersion()
+{
+    fVersionPending = false;
+    if (!fVersionWanted || FDataType == dtNone)
+        return;
+    fVersionWanted = false;
+    if (fResendOutstanding) {
+        fResendOutstanding = false;
+        fSender->Resend();
+        return;
+    }
+    Advance();
+}
+
+// --- link events ----------------------------------------------------------------------------
+
+void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
+{
+    Advance();
+    AutoHandshakeFlag = true;
+}
+
+void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
+{
+    RetryTransfer(FDataRetry + 1);
+}
+
+void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
+{
+    const bool fellBack = fLink.LastRecordType() == kHandshakeType;
+    if (FCheckNVM) {
+        SendCheckNVM();
+    } else if (fellBack && !fVersionWanted && !StartState() && FDataType != dtNone && fSender->Holds()) {
+        // The link gave up on the record after its own time-outs and reconnected: the record
+        // goes again rather than being passed over.
+        fSender->Resend();
+    } else if (FDataType == dtNone || fVersionWanted) {
+        fHost.SetGeneralStatusText(QStringLiteral("Loading version information"));
+        // A handshake the link itself fell back to makes an unanswered request stale.
+        if (fellBack)
+            fVersionPending = false;
+        RequestVersion();
+    }
+    MarkLinkAlive();
+}
+
+void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
+{
+    if (fHost.StatusCancelled()) {
+        EndLoadSave();
+        fHost.ClearStatusCancelled();
+        return;
+    }
+    const QChar type = pRecord->RecordType();
+    if (type == kCheckNVMType) {
+        NVMLinkReply(pRecord->Data());
+    } else {
+        bool taken = false;
+        try {
+            taken = fSiteFile.LoadData(type, pRecord->Data());
+        } catch (const std::exception &e) {
+            Fail(QString::fromUtf8(e.what()));
+            return;
+        }
+        if (type == kVersionType)
+            TakeVersion();
+        else if (taken)
+            Advance();
+        else if (FDataType != dtNone)
+            RetryTransfer(FDataRetry + 1);
+    }
+    AutoHandshakeFlag = true;
+}
+
+// --- connection -----------------------------------------------------------------------------
+
+void TTransferSequencer::MarkLinkAlive()
+{
+    AutoHandshakeFlag = true;
+    AutoHandshakeTicks = 0;
+}
+
+void TTransferSequencer::ConnectionTick()
+{
+    if (AutoHandshakeTicks > 0) {
+        --AutoHandshakeTicks;
+        return;
+    }
+    fHost.SetConnectionStatus(fHost.Translate(AutoHandshakeFlag ? QStringLiteral("Connected")
+                                                                : QStringLiteral("Disconnected")));
+    AutoHandshakeFlag = false;
+    AutoHandshakeTicks = kVerdictTicks;
+}
+
+void TTransferSequencer::IdleTick()
+{
+    if (FDataType != dtNone)
+        return;
+    if (!fPanel.IsOpen())
+        fPanel.OpenComms();
+    if (!fPanel.IsOpen())
+        return;
+    // Each poll is a new exchange: a version request the panel never answered is not waited on.
+    fVersionPending = false;
+    if (fHost.EventLogSheetActive())
+        fLink.SendRecord(kLogType, QString());
+    else
+        fLink.SetHandshakeRqd(true);
+}

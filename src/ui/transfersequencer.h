@@ -1,1 +1,140 @@
 #pragma once
+
+#include "comms/recordsender.h"
+#include "framework/lifetime.h"
+#include "model/record.h"
+
+#include <QChar>
+#include <QString>
+
+#include <memory>
+
+class TCommsPanel;
+class TLCommsHandler;
+class TLumetraSiteFileNew;
+class tInCommsRecord;
+class tTransferStatus;
+
+enum TDataType { dtNone, dtStartSave, dtContinueSave, dtStartLoad, dtContinueLoad };
+
+// What a transfer needs of the window that runs it: the status dialog, the active sheet and its
+// refill, and the commands that must not be offered while a transfer runs.
+class tTransferHost
+{
+public:
+    virtual ~tTransferHost() = default;
+
+    virtual tTransferStatus &StatusLines() = 0;
+    virtual void SetGeneralStatusText(const QString &pText) = 0;
+    // Shows the status dialog without waiting for it, with its Cancel button.
+    virtual void ShowStatusDialog() = 0;
+    virtual void CloseStatusDialog() = 0;
+    // The dialog's flag that the user confirmed Cancel; it stays set until cleared.
+    virtual bool StatusCancelled() const = 0;
+    virtual void ClearStatusCancelled() = 0;
+    virtual bool EventLogSheetActive() const = 0;
+    // The page number (tPageID) of the active sheet.
+    virtual int ActivePageNumber() const = 0;
+    // Refills the active sheet without its edits taking the refill for user changes.
+    virtual void RefreshActivePageQuietly() = 0;
+    virtual void SetConnectionStatus(const QString &pText) = 0;
+    virtual QString Translate(const QString &pText) = 0;
+    // A transfer began or ended.
+    virtual void TransferStateChanged() = 0;
+};
+
+// The transfers between the PC and the panel: the link records that open one (handshake,
+// program-link check, firmware version), the record-by-record work of the pages, retries and
+// the give-up after ten, the connection verdict every few seconds and the idle polling.
+//
+// One exchange is in flight at a time: the firmware version is asked only while the transfer
+// waits for it and none is outstanding, and only the awaited reply starts the pages; a reply
+// that comes twice (two handshake replies) is stored and nothing more. Every retry resends the
+// record outstanding in this transfer, and a transfer that had to reconnect sends that record
+// again instead of going on past it.
+class TTransferSequencer : public tLifetime
+{
+public:
+    static constexpr int kMaxRetries = 10;
+    static constexpr int kVerdictTicks = 2;
+
+    TTransferSequencer(tTransferHost &pHost, TLCommsHandler &pLink, TCommsPanel &pPanel,
+                       TLumetraSiteFileNew &pSiteFile);
+    ~TTransferSequencer();
+
+    // Binds the link handler's events to this object.
+    void Attach();
+
+    // --- transfers ------------------------------------------------------------------------
+    void StartLoadSave(bool pAll, tStatusEntryType pMode);
+    void BeginTransfer();
+    void EndLoadSave();
+    void RetryTransfer(int n);
+    void NVMLinkReply(const QString &pData);
+    void StatusCancel();
+    bool Running() const { return FDataType != dtNone; }
+
+    // --- link events ----------------------------------------------------------------------
+    void CommsHandlerAck(const tInCommsRecord *pRecord);
+    void CommsHandlerNak(const tInCommsRecord *pRecord);
+    void CommsHandlerHandshakeRcvd(const tInCommsRecord *pRecord);
+    void CommsHandlerRcvRec(const tInCommsRecord *pRecord);
+
+    // --- connection -----------------------------------------------------------------------
+    void MarkLinkAlive();
+    // The connection verdict of Timer1's tick.
+    void ConnectionTick();
+    // Timer2's tick: keeps the link alive while no transfer runs.
+    void IdleTick();
+
+    // --- state ----------------------------------------------------------------------------
+    TDataType DataType() const { return FDataType; }
+    bool LoadAll() const { return FLoadAll; }
+    bool SaveAll() const { return FSaveAll; }
+    int DataRetry() const { return FDataRetry; }
+    bool CheckNVM() const { return FCheckNVM; }
+    void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
+    bool CommsCancel() const { return fCommsCancel; }
+    bool NVMMessageVisible() const { return fNVMMessageVisible; }
+    bool AutoHandshake() const { return AutoHandshakeFlag; }
+    int AutoHandshakeTimer() const { return AutoHandshakeTicks; }
+    // The page number of the running single-page transfer.
+    int TransferPage() const { return fPage; }
+
+private:
+    class tTransferSender;
+
+    void Advance();
+    void AdvanceSteps();
+    void TakeVersion();
+    void RequestVersion();
+    void SendCheckNVM();
+    void GiveUp();
+    void Fail(const QString &pMessage);
+    void Finish();
+    bool StartState() const { return FDataType == dtStartSave || FDataType == dtStartLoad; }
+
+    tTransferHost &fHost;
+    TLCommsHandler &fLink;
+    TCommsPanel &fPanel;
+    TLumetraSiteFileNew &fSiteFile;
+    std::unique_ptr<tTransferSender> fSender;
+
+    TDataType FDataType = dtNone;
+    bool FLoadAll = false;
+    bool FSaveAll = false;
+    int FDataRetry = 0;
+    bool FCheckNVM = false;
+    bool fCommsCancel = false;
+    bool AutoHandshakeFlag = false;
+    int AutoHandshakeTicks = 0;
+    bool fNVMMessageVisible = false;
+    int fPage = 0;
+
+    // The transfer waits for the firmware version before its pages go on.
+    bool fVersionWanted = false;
+    // A version request is out and unanswered.
+    bool fVersionPending = false;
+    // The transfer reconnected: its outstanding data record goes again once the version is in.
+    bool fResendOutstanding = false;
+};
