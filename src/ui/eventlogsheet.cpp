@@ -17,7 +17,7 @@ void TEventLogSheet::AddLogLine(const QString &pLine)
     Q_UNUSED(pLine);
 }
 
-tEventLogLines TEventLogSheet::*Lines()
+tEventLogLines *TEventLogSheet::Lines()
 {
     return nullptr;
 }

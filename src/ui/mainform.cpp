@@ -1,1 +1,531 @@
 #include "ui/mainform.h"
+
+#include "comms/commspanel.h"
+#include "comms/linkhandler.h"
+#include "comms/statusdialog.h"
+#include "framework/registry.h"
+#include "framework/savedialog.h"
+#include "framework/translation.h"
+#include "framework/undoredo.h"
+#include "framework/wintranslation.h"
+#include "framework/memoproperty.h"
+#include "model/allcfgdata.h"
+#include "model/cfgfile.h"
+#include "model/datamodule.h"
+#include "model/pagingconfig.h"
+#include "model/pagingmode.h"
+#include "model/siteconfig.h"
+#include "model/sitefile.h"
+#include "platform/exception.h"
+#include "platform/messageservice.h"
+#include "platform/qtwindowplacement.h"
+#include "ui/calleridsheet.h"
+#include "ui/devicesummarysheet.h"
+#include "ui/eventlogsheet.h"
+#include "ui/groupsheet.h"
+#include "ui/loopframe.h"
+#include "ui/mainformtransfer.h"
+#include "ui/pagingsheet.h"
+#include "ui/placenamesheet.h"
+#include "ui/siteconfigsheet.h"
+#include "ui/transfersequencer.h"
+#include "ui/zonesheet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TMainForm *MainForm = nullptr;
+
+const QString TMainForm::kDefaultCaption = QStringLiteral("Lumetra PC Tools");
+
+namespace {
+
+// The sheets in tab order: component name, caption and the page number a single-page transfer
+// sends (0: no page of its own).
+struct tSheetSpec
+{
+    const char *Name;
+    const char *Caption;
+    int Tag;
+};
+
+constexpr tSheetSpec kSheets[] = {
+    {"tabLoopSummary", "Device Summary", 1},
+    {"tabDevices", "Devices", 2},
+    {"tabZoneCfg", "Zone Config", 3},
+    {"tabGroupConfig", "Group Config", 4},
+    {"tabPlaceNames", "Place Names", 5},
+    {"tabSiteCfg", "Site Config", 6},
+    {"TabSheetPagerConfig", "Paging  Config", 7},
+    {"TabSheetCallerIDConfig", "Caller ID Config", 8},
+    {"tabViewLog", "View Event Log", 0},
+    {"tabComment", "Comments", 0},
+};
+
+enum tSheetIndex {
+    siLoopSummary,
+    siDevices,
+    siZoneCfg,
+    siGroupConfig,
+    siPlaceNames,
+    siSiteCfg,
+    siPagerConfig,
+    siCallerIDConfig,
+    siViewLog,
+    siComment
+};
+
+constexpr int kDesignWidth = 959;
+constexpr int kDesignHeight = 638;
+constexpr int kPlaceNameListMargin = 210;
+
+// A sheet of the page control: a plain page named as the form names it, holding the sheet's
+// own widget.
+QWidget *NewTabSheet(const tSheetSpec &pSpec, QWidget *pContent)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QString::fromLatin1(pSpec.Name));
+    sheet->setProperty("Tag", pSpec.Tag);
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(pContent);
+    return sheet;
+}
+
+} // namespace
+
+TMainForm::TMainForm(TfrmStatus *pStatus, const QString &pCfgFileName, QWidget *parent)
+    : QMainWindow(parent)
+    , fMainFormCaption(kDefaultCaption)
+    , fStatus(pStatus)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Config"));
+    resize(kDesignWidth, kDesignHeight);
+    FormCreate(pCfgFileName);
+}
+
+TMainForm::~TMainForm()
+{
+    fTimer1->stop();
+    fTimer2->stop();
+    if (fStatus)
+        fStatus->SetOnCancel({});
+    if (fData && fData->SiteFile())
+        fData->SiteFile()->SetTransferStatus(nullptr);
+    // The sheets point into the model: they go before the data module.
+    delete takeCentralWidget();
+    if (Data == fData.get())
+        Data = nullptr;
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::FormCreate(const QString &pCfgFileName)
+{
+    fTimer1 = new QTimer(this);
+    fTimer1->setObjectName(QStringLiteral("Timer1"));
+    fTimer1->setInterval(1000);
+    fTimer2 = new QTimer(this);
+    fTimer2->setObjectName(QStringLiteral("Timer2"));
+    fTimer2->setInterval(2000);
+    connect(fTimer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    connect(fTimer2, &QTimer::timeout, this, &TMainForm::Timer2Timer);
+
+    fUndoRedo = std::make_unique<tUndoRedo>();
+    fCommsPanel = std::make_unique<TCommsPanel>();
+    fCommsPanel->SetPort(29);
+    fCommsPanel->SetSetupString(QStringLiteral("COM29: 9600, N, 8, 1"));
+    fCommsPanel->SetInputTimeOut(4000);
+    fCommsPanel->SetRcvBufferSize(2048);
+    fCommsPanel->SetSendBufferSize(2048);
+    fCommsPanel->SetAutoOpen(true);
+
+    CreateSheets();
+    CreateSpeedBar();
+    CreateMenus();
+    fStatusBarConnection = new QStatusBar(this);
+    fStatusBarConnection->setObjectName(QStringLiteral("StatusBarConnection"));
+    fStatusBarConnection->setSizeGripEnabled(true);
+    fStatusBarConnection->showMessage(QStringLiteral("Connection Status:"));
+    setStatusBar(fStatusBarConnection);
+
+    fData = std::make_unique<TData>(this, pCfgFileName);
+    Data = fData.get();
+    fCfgLoaded = fData->CFGFileExists();
+    if (!fCfgLoaded) {
+        platform::messages().error(QStringLiteral("CFG file not found. Please reinstall application and try again"));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    fTimer1->start();
+    fTimer2->start();
+
+    TLumetraSiteFileNew *site = fData->SiteFile();
+    fUndoRedo->SetOnUndoChange(tOnUndoRedoChange::Bind(this, &TMainForm::UndoRedoUndoChange));
+    fUndoRedo->SetOnRedoChange(tOnUndoRedoChange::Bind(this, &TMainForm::UndoRedoRedoChange));
+    site->OnUndoableAction = tPexOnUndoableAction::Bind(this, &TMainForm::SiteFileUndoableAction);
+    site->OnRedoableAction = tPexOnUndoableAction::Bind(this, &TMainForm::SiteFileRedoableAction);
+    fCallerIDSheet->SetupGrid();
+    fData->PexSaveDialogLumetra()->SetOnHistoryChange(
+        TOnHistoryChange::Bind(this, [this](tPexSender) { SaveDialogHistoryChange(); }));
+    site->OnDirtyChange = tPexOnDirtyChange::Bind(this, &TMainForm::SiteFileDirtyChange);
+    ShowComments();
+    site->AllCfgData()->SetOnVersionChange(tOnVersionChange::Bind(this, &TMainForm::AllCfgDataVersionChange));
+    SaveDialogHistoryChange();
+    site->SiteConfigPage()->SetCopyTimeCB(fSiteConfigSheet->CopyTimeCB());
+
+    fCommsHandler = std::make_unique<TLCommsHandler>();
+    fCommsHandler->SetCommsPanel(fCommsPanel.get());
+    fTransferHost = std::make_unique<tMainTransferHost>(*this);
+    fSequencer = std::make_unique<TTransferSequencer>(*fTransferHost, *fCommsHandler, *fCommsPanel, *site);
+    fSequencer->Attach();
+    fCommsHandler->SetOnRcvLogLine(TLLogAction::Bind(this, &TMainForm::CommsHandlerRcvLogLine));
+    if (fStatus)
+        site->SetTransferStatus(fStatus);
+
+    fCapCodeArea = 1;
+    if (TPexTranslation *table = fData->CfgFile()->PexTranslation())
+        TranslateWinComponent(*table, this);
+    fZoneSheet->BuildRows();
+    fGroupSheet->BuildRows();
+}
+
+void TMainForm::CreateSheets()
+{
+    fConfigPages = new QTabWidget(this);
+    fConfigPages->setObjectName(QStringLiteral("ConfigPages"));
+    fConfigPages->setUsesScrollButtons(false);
+    fDeviceSummarySheet = new TDeviceSummarySheet(*this);
+    fFrmLoop1 = new TfrmLoop(*this);
+    fFrmLoop1->setObjectName(QStringLiteral("frmLoop1"));
+    fZoneSheet = new TZoneSheet(*this);
+    fGroupSheet = new TGroupSheet(*this);
+    fPlaceNameSheet = new TPlaceNameSheet(*this);
+    fSiteConfigSheet = new TSiteConfigSheet(*this);
+    fPagingSheet = new TPagingSheet(*this);
+    fCallerIDSheet = new TCallerIDSheet(*this);
+    fEventLogSheet = new TEventLogSheet(*this);
+    fMemoComments = new QPlainTextEdit;
+    fMemoComments->setObjectName(QStringLiteral("MemoComments"));
+    QFont memoFont(QStringLiteral("Liberation Sans"));
+    memoFont.setPixelSize(13);
+    fMemoComments->setFont(memoFont);
+    connect(fMemoComments, &QPlainTextEdit::textChanged, this, &TMainForm::MemoCommentsChange);
+
+    QWidget *contents[] = {fDeviceSummarySheet, fFrmLoop1,      fZoneSheet,     fGroupSheet,     fPlaceNameSheet,
+                           fSiteConfigSheet,    fPagingSheet,   fCallerIDSheet, fEventLogSheet,  fMemoComments};
+    for (size_t i = 0; i < std::size(kSheets); ++i)
+        fConfigPages->addTab(NewTabSheet(kSheets[i], contents[i]), QString::fromLatin1(kSheets[i].Caption));
+    fConfigPages->setCurrentIndex(siSiteCfg);
+    fLastSheet = fConfigPages->currentWidget();
+    connect(fConfigPages, &QTabWidget::currentChanged, this, [this](int) {
+        ConfigPagesChanging(fLastSheet);
+        fLastSheet = fConfigPages->currentWidget();
+        ConfigPagesChange();
+    });
+    setCentralWidget(fConfigPages);
+}
+
+// --- life cycle -----------------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!fShown) {
+        fShown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow()
+{
+    if (!fCfgLoaded) {
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    if (fStatus)
+        fStatus->SetOnCancel(tOnCancel::Bind(this, [this] { fSequencer->StatusCancel(); }));
+    fFrmLoop1->SetUndoRedo(fUndoRedo.get());
+    SetupForms();
+    fFrmLoop1->SetEditPoint(true);
+
+    QStringList standard;
+    const TCfgFile *cfg = fData->CfgFile();
+    for (int i = 0; i < cfg->StandardNameCount(); ++i)
+        standard << cfg->GetStandardPlaceName(i);
+    fPlaceNameSheet->FillStandardNames(standard);
+    fCommsPanel->SetPort(fData->PexRegistryLumetra()->ReadInteger(QStringLiteral("Port"), fCommsPanel->Port()));
+    fDeviceSummarySheet->SelectFirstItems();
+    InitDeviceSummary();
+    FCodeOK = true;
+    {
+        const QSignalBlocker quiet(fConfigPages);
+        fConfigPages->setCurrentWidget(tabSiteCfg());
+        fLastSheet = tabSiteCfg();
+    }
+    fData->SetEventLog(fEventLogSheet->Lines());
+    fData->SiteFile()->SetIsDirty(false);
+    fCommsHandler->SetMode(mNormalMode);
+    SetConnectionStatus(Translate(QStringLiteral("Attempting to connect")) + QStringLiteral("..."));
+    platform::QtWindowPlacement placement(this);
+    fData->PexRegistryLumetra()->RestoreMainWindowParms(&placement);
+}
+
+void TMainForm::SetupForms()
+{
+    const QString icon = QCoreApplication::applicationFilePath() + QStringLiteral(".ico");
+    if (QFileInfo::exists(icon))
+        QApplication::setWindowIcon(QIcon(icon));
+    HelpAboutItem->setText(Translate(QStringLiteral("About")) + QStringLiteral("..."));
+    fConfigPages->setTabText(siCallerIDConfig, Translate(QStringLiteral("Caller ID Config")));
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!fCfgLoaded)
+        return true;
+    const bool canClose = fData->PexSaveDialogLumetra()->SaveIfDirty();
+    if (canClose) {
+        platform::QtWindowPlacement placement(this);
+        fData->PexRegistryLumetra()->StoreMainWindowParms(&placement);
+    }
+    return canClose;
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    if (!fCfgLoaded) {
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    fPlaceNameSheet->SetListHeights(frameGeometry().height() - kPlaceNameListMargin);
+    fCallerIDSheet->FitNameColumn();
+}
+
+// --- shared state ---------------------------------------------------------------------------
+
+TLumetraSiteFileNew &TMainForm::SiteFile() const
+{
+    return *fData->SiteFile();
+}
+
+QString TMainForm::Translate(const QString &pText) const
+{
+    return fData ? fData->Translate(pText) : pText;
+}
+
+tVersionRange TMainForm::VersionRange() const
+{
+    return fData->SiteFile()->AllCfgData()->VersionRange();
+}
+
+int TMainForm::DefaultDeviceNameIndex() const
+{
+    if (!fData)
+        return 9;
+    return fData->CfgFile()->DeviceNameIndex()->ValueAsInt();
+}
+
+QString TMainForm::PlaceNameText(int pDevice) const
+{
+    return fData->AppendPlaceName(pDevice);
+}
+
+bool TMainForm::NVMMessageVisible() const
+{
+    return fSequencer && fSequencer->NVMMessageVisible();
+}
+
+// --- sheets ---------------------------------------------------------------------------------
+
+QWidget *TMainForm::tabLoopSummary() const { return fConfigPages->widget(siLoopSummary); }
+QWidget *TMainForm::tabDevices() const { return fConfigPages->widget(siDevices); }
+QWidget *TMainForm::tabZoneCfg() const { return fConfigPages->widget(siZoneCfg); }
+QWidget *TMainForm::tabGroupConfig() const { return fConfigPages->widget(siGroupConfig); }
+QWidget *TMainForm::tabPlaceNames() const { return fConfigPages->widget(siPlaceNames); }
+QWidget *TMainForm::tabSiteCfg() const { return fConfigPages->widget(siSiteCfg); }
+QWidget *TMainForm::TabSheetPagerConfig() const { return fConfigPages->widget(siPagerConfig); }
+QWidget *TMainForm::TabSheetCallerIDConfig() const { return fConfigPages->widget(siCallerIDConfig); }
+QWidget *TMainForm::tabViewLog() const { return fConfigPages->widget(siViewLog); }
+QWidget *TMainForm::tabComment() const { return fConfigPages->widget(siComment); }
+
+QWidget *TMainForm::ActiveSheet() const
+{
+    return fConfigPages->currentWidget();
+}
+
+void TMainForm::ShowSheet(QWidget *pSheet)
+{
+    if (!pSheet)
+        return;
+    if (fConfigPages->currentWidget() != pSheet) {
+        // The tab change runs the page-change steps.
+        fConfigPages->setCurrentWidget(pSheet);
+    } else {
+        ConfigPagesChange();
+    }
+}
+
+// --- caption and undo -----------------------------------------------------------------------
+
+void TMainForm::SiteFileDirtyChange(tPexBaseProperty *, bool pDirty)
+{
+    FileSaveItem->setEnabled(pDirty);
+    if (!isVisible())
+        return;
+    const QString name = QFileInfo(fData->SiteFile()->FileName()).completeBaseName();
+    QString caption = fMainFormCaption + (name.isEmpty() ? QStringLiteral(" - <New file>") : QStringLiteral(" - ") + name);
+    if (pDirty)
+        caption += QStringLiteral(" (Modified)");
+    setWindowTitle(caption);
+}
+
+void TMainForm::UndoRedoUndoChange(bool pPossible)
+{
+    Undo1->setEnabled(pPossible);
+}
+
+void TMainForm::UndoRedoRedoChange(bool pPossible)
+{
+    Redo1->setEnabled(pPossible);
+}
+
+void TMainForm::SiteFileUndoableAction(tPexBaseProperty *pObject, tPexFileUndoAction pAction, const QString &pText)
+{
+    if (pAction == undoClearUndoList2)
+        fUndoRedo->Clear();
+    else
+        fUndoRedo->UndoableAction(ActiveSheet(), pObject, pAction, pText);
+}
+
+void TMainForm::SiteFileRedoableAction(tPexBaseProperty *pObject, tPexFileUndoAction pAction, const QString &pText)
+{
+    fUndoRedo->RedoableAction(pObject, pAction, pText);
+}
+
+void TMainForm::ActionUndoExecute()
+{
+    ShowUndoneSheet(fUndoRedo->Undo());
+}
+
+void TMainForm::ActionRedoExecute()
+{
+    ShowUndoneSheet(fUndoRedo->Redo());
+}
+
+void TMainForm::ShowUndoneSheet(const void *pTab)
+{
+    for (int i = 0; i < fConfigPages->count(); ++i) {
+        if (fConfigPages->widget(i) == pTab) {
+            ShowSheet(fConfigPages->widget(i));
+            return;
+        }
+    }
+    // A history entry made with no sheet showing still brings the active sheet up to date.
+    RefreshActivePageQuietly();
+}
+
+// --- version range --------------------------------------------------------------------------
+
+void TMainForm::AllCfgDataVersionChange(tVersionRange pRange)
+{
+    bool features = true;
+    bool paging = true;
+    switch (pRange) {
+    case vUnknown:
+    case v10A00:
+        break;
+    case v07A99:
+    case v08A00:
+        fData->SiteFile()->SetPagingMode(pmRadioPager);
+        features = false;
+        paging = false;
+        break;
+    case v09A00:
+        features = false;
+        break;
+    default:
+        throw platform::Error(QStringLiteral("Internal Error E001."));
+    }
+    SetCallerIDConfigEnabled(features);
+    SetComboBoxPagingModeEnabled(features);
+    SetDECTProtocolEnabled(features);
+    SetSystemNameEnabled(features);
+    fSiteConfigSheet->SetCallFollowInDayModeEnabled(features);
+    fData->SiteFile()->SiteConfigPage()->SetCallFollowInDayModeEnabled(
+        fSiteConfigSheet->CallFollowInDayModeEnabled());
+    {
+        const bool wasUpdating = fUpdatingPage;
+        fUpdatingPage = true;
+        fPagingSheet->RefreshPagingPage();
+        fSiteConfigSheet->ShowFirmwareVersion();
+        fUpdatingPage = wasUpdating;
+    }
+    fData->SiteFile()->PagingConfigPage()->SetPagingModeEnabled(paging);
+    fPagingSheet->SetPagingControlsEnabled(paging);
+    fPagingSheet->SetRadioPagerOpts();
+}
+
+void TMainForm::SetCallerIDConfigEnabled(bool pOn)
+{
+    fTabSheetCallerIDConfigEnabled = pOn;
+    fCallerIDSheet->SetCallerIDConfigEnabled(pOn);
+}
+
+void TMainForm::SetComboBoxPagingModeEnabled(bool pOn)
+{
+    fComboBoxPagingModeEnabled = pOn;
+    fPagingSheet->SetComboBoxPagingModeEnabled(pOn);
+}
+
+void TMainForm::SetSystemNameEnabled(bool pOn)
+{
+    fSystemNameEnabled = pOn;
+    fSiteConfigSheet->SetSystemNameEnabled(pOn);
+    fData->SiteFile()->SiteConfigPage()->SetSystemNameEnabled(pOn);
+}
+
+// --- comments and log -----------------------------------------------------------------------
+
+void TMainForm::MemoCommentsChange()
+{
+    if (fUpdatingPage || !fData)
+        return;
+    const QString text = fMemoComments->toPlainText();
+    fData->SiteFile()->Comments()->AssignFrom(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
+}
+
+void TMainForm::ShowComments()
+{
+    const bool wasUpdating = fUpdatingPage;
+    fUpdatingPage = true;
+    fMemoComments->setPlainText(fData->SiteFile()->Comments()->Lines().join(QLatin1Char('\n')));
+    fUpdatingPage = wasUpdating;
+}
+
+void TMainForm::CommsHandlerRcvLogLine(const QString &pLine)
+{
+    fEventLogSheet->AddLogLine(pLine);
+}

@@ -181,7 +181,7 @@ private:
     bool FormCloseQuery();
     void FormResize();
     void UpdateCommandStates();
-    void SetSpeedButton(QToolButton *pButton, QAction *pAction);
+    void SetBarButtonVisible(QPushButton *pButton, bool pVisible);
 
     void UndoRedoUndoChange(bool pPossible);
     void UndoRedoRedoChange(bool pPossible);
@@ -192,6 +192,7 @@ private:
     void UpdateHistoryItem(int i);
     void AllCfgDataVersionChange(tVersionRange pRange);
     void MemoCommentsChange();
+    void ShowComments();
     void CommsHandlerRcvLogLine(const QString &pLine);
     void ShowUndoneSheet(const void *pTab);
     void LoadSiteFile(const QString &pFileName);
