@@ -21,6 +21,8 @@ struct FileDialogRequest
     QString defaultExt;
     QString filter;
     int filterIndex = 1;
+    // A save dialog asks before a chosen file that exists is overwritten.
+    bool overwritePrompt = true;
 };
 
 struct FileDialogResult

@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -39,6 +40,14 @@ bool sameName(QStringView a, QStringView b)
             return false;
     }
     return true;
+}
+
+QString folded(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = QChar(foldAscii(text[i].unicode()));
+    return out;
 }
 
 // The section name of a header line, or nothing for any other line.
@@ -93,64 +102,74 @@ bool IniFile::load(const QString &path, QString *error)
 
 bool IniFile::save(const QString &path, QString *error) const
 {
-    return writeTextFile(path, m_lines, error);
+    return writeTextFile(path, lines(), error);
 }
 
 void IniFile::setLines(const QStringList &lines)
 {
-    m_lines = lines;
-    reindex();
+    m_sections.clear();
+    m_sections.emplace_back();
+    for (const QString &line : lines) {
+        QStringView name;
+        if (headerName(line, name)) {
+            Section section;
+            section.name = name.toString();
+            section.hasHeader = true;
+            m_sections.push_back(std::move(section));
+        }
+        m_sections.back().lines.append(line);
+    }
 }
 
-void IniFile::reindex()
+QStringList IniFile::lines() const
 {
-    m_sections.clear();
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        QStringView name;
-        if (headerName(m_lines[i], name))
-            m_sections.push_back({name.toString(), i});
-    }
+    QStringList all;
+    for (const Section &section : m_sections)
+        all += section.lines;
+    return all;
 }
 
 // --- lookup --------------------------------------------------------------------------------
 
-int IniFile::findSection(const QString &section) const
+const IniFile::Section *IniFile::findSection(const QString &section) const
 {
     const QStringView wanted = trimmed(section);
-    for (std::size_t i = 0; i < m_sections.size(); ++i) {
-        if (sameName(m_sections[i].name, wanted))
-            return int(i);
+    for (const Section &s : m_sections) {
+        if (s.hasHeader && sameName(s.name, wanted))
+            return &s;
     }
-    return -1;
+    return nullptr;
 }
 
-qsizetype IniFile::sectionEnd(int index) const
+IniFile::Section *IniFile::findSection(const QString &section)
 {
-    const std::size_t next = std::size_t(index) + 1;
-    return next < m_sections.size() ? m_sections[next].header : m_lines.size();
+    return const_cast<Section *>(std::as_const(*this).findSection(section));
 }
 
-qsizetype IniFile::findKey(int index, const QString &key) const
+qsizetype IniFile::findKey(const Section &section, const QString &key)
 {
-    const QStringView wanted = trimmed(key);
-    const qsizetype end = sectionEnd(index);
-    for (qsizetype i = m_sections[std::size_t(index)].header + 1; i < end; ++i) {
-        QStringView lineKey, rawValue;
-        if (splitKeyLine(m_lines[i], lineKey, rawValue) && sameName(lineKey, wanted))
-            return i;
+    if (!section.indexed) {
+        section.keys.clear();
+        // From the end, so that the first occurrence of a key is inserted last and wins.
+        for (qsizetype i = section.lines.size() - 1; i >= 1; --i) {
+            QStringView lineKey, rawValue;
+            if (splitKeyLine(section.lines[i], lineKey, rawValue))
+                section.keys.insert(folded(lineKey), i);
+        }
+        section.indexed = true;
     }
-    return -1;
+    return section.keys.value(folded(trimmed(key)), -1);
 }
 
 bool IniFile::sectionExists(const QString &section) const
 {
-    return findSection(section) >= 0;
+    return findSection(section) != nullptr;
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    const int index = findSection(section);
-    return index >= 0 && findKey(index, key) >= 0;
+    const Section *s = findSection(section);
+    return s && findKey(*s, key) >= 0;
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -165,12 +184,12 @@ QString IniFile::unquote(const QString &rawValue)
 
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
-    const int index = findSection(section);
-    const qsizetype line = index >= 0 ? findKey(index, key) : -1;
+    const Section *s = findSection(section);
+    const qsizetype line = s ? findKey(*s, key) : -1;
     if (line < 0)
         return def;
     QStringView lineKey, rawValue;
-    splitKeyLine(m_lines[line], lineKey, rawValue);
+    splitKeyLine(s->lines[line], lineKey, rawValue);
     return unquote(rawValue.toString());
 }
 
@@ -238,28 +257,33 @@ QString IniFile::quote(const QString &value)
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     const QString line = trimmed(key).toString() + u'=' + quote(value);
-    int index = findSection(section);
-    if (index < 0) {
-        if (!m_lines.isEmpty() && !trimmed(m_lines.back()).isEmpty())
-            m_lines.append(QString());
-        m_sections.push_back({trimmed(section).toString(), m_lines.size()});
-        m_lines.append(u'[' + trimmed(section).toString() + u']');
-        m_lines.append(line);
-        return;
+    Section *s = findSection(section);
+    if (!s) {
+        if (m_sections.empty())
+            m_sections.emplace_back();
+        // A blank line before a new section, as the file reads best, unless the file is empty.
+        Section &last = m_sections.back();
+        if (!last.lines.isEmpty() && !trimmed(last.lines.back()).isEmpty())
+            last.lines.append(QString());
+        Section added;
+        added.name = trimmed(section).toString();
+        added.hasHeader = true;
+        added.lines << u'[' + added.name + u']';
+        m_sections.push_back(std::move(added));
+        s = &m_sections.back();
     }
-    const qsizetype existing = findKey(index, key);
+    const qsizetype existing = findKey(*s, key);
     if (existing >= 0) {
-        m_lines[existing] = line;
+        s->lines[existing] = line;
         return;
     }
     // After the section's last line that is not blank, so the blank lines that part it from
-    // the next section stay between them.
-    qsizetype at = sectionEnd(index);
-    while (at > m_sections[std::size_t(index)].header + 1 && trimmed(m_lines[at - 1]).isEmpty())
+    // the next section stay between them. Only blank lines move: the key index stays right.
+    qsizetype at = s->lines.size();
+    while (at > 1 && trimmed(s->lines[at - 1]).isEmpty())
         --at;
-    m_lines.insert(at, line);
-    for (std::size_t i = std::size_t(index) + 1; i < m_sections.size(); ++i)
-        ++m_sections[i].header;
+    s->lines.insert(at, line);
+    s->keys.insert(folded(trimmed(key)), at);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)

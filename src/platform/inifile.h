@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +30,7 @@ public:
     bool save(const QString &path, QString *error = nullptr) const;
 
     void setLines(const QStringList &lines);
-    const QStringList &lines() const { return m_lines; }
+    QStringList lines() const;
 
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
@@ -57,20 +58,22 @@ public:
     static bool parseInteger(const QString &text, int &value);
 
 private:
-    struct SectionRef
+    // A section's lines from its header on; the lines before the first header are a section
+    // without a header that no name finds. Each section indexes its keys on first lookup.
+    struct Section
     {
         QString name;
-        qsizetype header; // line of "[name]"
+        bool hasHeader = false;
+        QStringList lines;
+        mutable QHash<QString, qsizetype> keys; // folded key -> line of its first occurrence
+        mutable bool indexed = false;
     };
 
-    void reindex();
-    int findSection(const QString &section) const;
-    qsizetype sectionEnd(int index) const;
-    // The line of key within section index, or -1.
-    qsizetype findKey(int index, const QString &key) const;
+    const Section *findSection(const QString &section) const;
+    Section *findSection(const QString &section);
+    static qsizetype findKey(const Section &section, const QString &key);
 
-    QStringList m_lines;
-    std::vector<SectionRef> m_sections; // in file order
+    std::vector<Section> m_sections;
 };
 
 } // namespace platform

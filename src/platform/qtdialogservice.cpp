@@ -25,6 +25,7 @@ void QtDialogService::configure(QFileDialog &dialog, const FileDialogRequest &re
         dialog.selectNameFilter(filters[index - 1]);
     }
     dialog.setDefaultSuffix(request.defaultExt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.overwritePrompt));
     if (!request.initialDir.isEmpty())
         dialog.setDirectory(request.initialDir);
     if (!request.fileName.isEmpty())

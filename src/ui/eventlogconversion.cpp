@@ -1,0 +1,235 @@
+#include "ui/eventlogconversion.h"
+
+#include "framework/textrules.h"
+#include "model/cfgfile.h"
+#include "model/datamodule.h"
+#include "model/loopobjects.h"
+#include "model/sitefile.h"
+
+namespace {
+
+constexpr int kNoNumber = 999;
+constexpr int kDeviceFields = 7;
+constexpr int kGroupFields = 4;
+constexpr int kZoneFields = 3;
+const QString kTypeLetters = QStringLiteral("CAUDBMZ*");
+const QString kMissing = QStringLiteral("!");
+
+// The position of a lone letter A to Z (0 for A); -1 for anything else.
+int AreaLetter(const QString &pText)
+{
+    return pText.size() == 1 && pText[0] >= u'A' && pText[0] <= u'Z' ? pText[0].unicode() - u'A' : -1;
+}
+
+bool IsDigits(const QString &pText)
+{
+    for (const QChar c : pText) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return !pText.isEmpty();
+}
+
+// The trimmed items of an equation list, when every one is empty or of its kind and there are
+// no more than eight; otherwise none.
+bool ListItems(const QString &pField, bool pLetters, QStringList &pItems)
+{
+    pItems = pField.split(u',');
+    if (pItems.size() > tLAreaArray::TermCount)
+        return false;
+    for (QString &item : pItems) {
+        item = TrimText(item);
+        const bool ok = item.isEmpty() || item == kMissing || (pLetters ? AreaLetter(item) >= 0 : IsDigits(item));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// Fields of a row; a line closed by a final "|" has one empty field more.
+bool HasFields(const QString &pLine, int pCount)
+{
+    const int count = TEventLogConversion::FieldCount(pLine, u'|');
+    return count == pCount
+        || (count == pCount + 1 && TrimText(TEventLogConversion::ConvertField(pLine, pCount, u'|')).isEmpty());
+}
+
+void SetAreaTerms(tLAreaArray *pEqn, const QStringList &pItems)
+{
+    for (int i = 1; i <= tLAreaArray::TermCount; ++i) {
+        const int letter = i <= pItems.size() ? AreaLetter(pItems[i - 1]) : -1;
+        pEqn->SetIntegerItem(i, letter >= 0 ? letter : NoAreaTerm);
+    }
+}
+
+// Numbers 1 to pCount are terms 0 to pCount - 1; an empty or missing item is none, and a
+// number outside the list leaves its term.
+void SetNumberTerms(tLAreaArray *pEqn, const QStringList &pItems, int pCount, int pNone)
+{
+    for (int i = 1; i <= tLAreaArray::TermCount; ++i) {
+        const QString item = i <= pItems.size() ? pItems[i - 1] : QString();
+        if (!IsDigits(item)) {
+            pEqn->SetIntegerItem(i, pNone);
+            continue;
+        }
+        bool ok = false;
+        const int n = item.toInt(&ok);
+        if (ok && n >= 1 && n <= pCount)
+            pEqn->SetIntegerItem(i, n - 1);
+    }
+}
+
+} // namespace
+
+TEventLogConversion::TEventLogConversion(TData &pData, bool pUpdateCustomNames)
+    : fData(pData), fUpdateCustomNames(pUpdateCustomNames)
+{
+}
+
+TLumetraSiteFileNew &TEventLogConversion::Site() const
+{
+    return *fData.SiteFile();
+}
+
+QString TEventLogConversion::ConvertField(const QString &pLine, int n, QChar pSeparator)
+{
+    if (n < 0 || n >= FieldCount(pLine, pSeparator))
+        return kMissing;
+    return pLine.section(pSeparator, n, n);
+}
+
+int TEventLogConversion::FieldCount(const QString &pLine, QChar pSeparator)
+{
+    const QString line = pLine + pSeparator;
+    if (TrimText(line) == QString(pSeparator))
+        return 0;
+    return int(line.count(pSeparator));
+}
+
+int TEventLogConversion::ConvertLineNumber(const QString &pLine)
+{
+    const QString field = FieldCount(pLine, u'|') > 0 ? ConvertField(pLine, 0, u'|') : pLine;
+    const QString text = TrimText(field);
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : kNoNumber;
+}
+
+void TEventLogConversion::ConvertLines(const QStringList &pLines)
+{
+    for (int i = 0; i < pLines.size(); ++i) {
+        const QString &line = pLines[i];
+        if (line.size() <= 1 || ConvertLineNumber(line) >= kNoNumber)
+            continue;
+        fStoppedAt = i;
+        if (ConvertDeviceLine(line) || ConvertGroupLine(line) || ConvertZoneLine(line))
+            ++fConverted;
+        else
+            ++fSkipped;
+    }
+    fStoppedAt = -1;
+}
+
+bool TEventLogConversion::ConvertDeviceLine(const QString &pLine)
+{
+    if (!HasFields(pLine, kDeviceFields))
+        return false;
+    const auto field = [&pLine](int n) { return TrimText(ConvertField(pLine, n, u'|')); };
+    const QString typeLetter = field(1);
+    const QString areaLetter = field(2);
+    if (typeLetter.size() > 1 || areaLetter.size() > 1)
+        return false;
+    TLumetraSiteFileNew &site = Site();
+    const int d = ConvertLineNumber(pLine);
+    TLDeviceType *device = d >= 0 && d <= site.Device()->Max() ? site.Device()->Item(d) : nullptr;
+    if (!device)
+        return false;
+
+    const int type = typeLetter.isEmpty() ? -1 : int(kTypeLetters.indexOf(typeLetter));
+    if (type >= 0)
+        device->SetDevType(type + 1);
+    if (site.IsArea(d)) {
+        const int area = AreaLetter(areaLetter);
+        if (area >= 0)
+            device->SetZone(area);
+    } else if (site.IsZone(d) || site.IsGroup(d)) {
+        const bool zoneDevice = site.IsZone(d);
+        const QString number = field(zoneDevice ? 4 : 3);
+        if (!number.isEmpty()) {
+            const int n = StrToInt(number);
+            if (n >= 1 && n <= (zoneDevice ? site.Max_Zone() : site.Max_Group()))
+                device->SetZone(n - 1);
+        }
+    }
+    const QString placeName = field(5);
+    if (!placeName.isEmpty()) {
+        int index = fData.PlaceNameIndex(placeName);
+        if (index < 0)
+            index = NewCustomName(placeName, d);
+        if (index >= 0)
+            device->SetTextPtr(index);
+    }
+    device->SetName(ConvertField(pLine, 6, u'|'));
+    device->SetDeviceEnabled(true);
+    return true;
+}
+
+int TEventLogConversion::NewCustomName(const QString &pName, int pDevice)
+{
+    if (!fUpdateCustomNames)
+        return -1;
+    TLumetraSiteFileNew &site = Site();
+    const int standard = fData.CfgFile()->StandardNameCount();
+    const int last = site.RVXCustNames()->Max();
+    for (; fNextCustomName <= last; ++fNextCustomName) {
+        const int index = standard + fNextCustomName;
+        bool used = false;
+        for (int d = 0; d <= site.Device()->Max() && !used; ++d) {
+            const TLDeviceType *device = site.Device()->Item(d);
+            used = d != pDevice && device && device->TextPtr() == index;
+        }
+        if (used)
+            continue;
+        site.RVXCustNames()->Item(fNextCustomName)->SetName(pName);
+        ++fNextCustomName;
+        ++fCustomNameCount;
+        return index;
+    }
+    return -1;
+}
+
+bool TEventLogConversion::ConvertGroupLine(const QString &pLine)
+{
+    if (!HasFields(pLine, kGroupFields))
+        return false;
+    QStringList primary, night, divert;
+    if (!ListItems(ConvertField(pLine, 1, u'|'), true, primary) || !ListItems(ConvertField(pLine, 2, u'|'), true, night)
+        || !ListItems(ConvertField(pLine, 3, u'|'), false, divert))
+        return false;
+    TLumetraSiteFileNew &site = Site();
+    const int g = ConvertLineNumber(pLine);
+    TLGroup *group = g >= 0 && g <= site.Max_Group() ? site.GroupList()->Group(g) : nullptr;
+    if (!group)
+        return false;
+    SetAreaTerms(group->PrimaryArea(), primary);
+    SetAreaTerms(group->NightArea(), night);
+    SetNumberTerms(group->Divert(), divert, site.Max_Group(), NoDivertTerm);
+    return true;
+}
+
+bool TEventLogConversion::ConvertZoneLine(const QString &pLine)
+{
+    if (!HasFields(pLine, kZoneFields))
+        return false;
+    QStringList areas, devices;
+    if (!ListItems(ConvertField(pLine, 1, u'|'), true, areas) || !ListItems(ConvertField(pLine, 2, u'|'), false, devices))
+        return false;
+    TLumetraSiteFileNew &site = Site();
+    const int z = ConvertLineNumber(pLine);
+    TLZone *zone = z >= 0 && z <= site.Max_Zone() ? site.ZoneList()->Zone()->Item(z) : nullptr;
+    if (!zone)
+        return false;
+    SetAreaTerms(zone->AreaEqn(), areas);
+    SetNumberTerms(zone->DeviceEqn(), devices, site.Max_Device(), NoDeviceTerm);
+    return true;
+}

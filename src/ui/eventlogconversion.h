@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+class TData;
+class TLumetraSiteFileNew;
+
+// Reads the tables of a configuration printout in the event log back into the site's devices,
+// group equations and zone equations. A table row is a line whose first "|" field is a number;
+// what it is follows from its shape, so a missing table or a heading printed again never moves
+// rows into another table:
+// - device row, 7 fields: number | type letter | area letter | group | zone | place name | suffix
+// - group row, 4 fields: number | primary areas | night areas | divert groups
+// - zone row, 3 fields: number | areas | devices
+// where the last fields of group and zone rows are lists of up to eight items split at ",".
+// A numbered line of no shape, or whose number is no item of its list, is skipped.
+//
+// Values are written through the model's setters (undoable, marking the file dirty). A value the
+// row does not give (an empty or missing field, an unknown letter, a number outside the list)
+// leaves the model's value as it was; an empty or missing item of an equation list is none.
+class TEventLogConversion
+{
+public:
+    TEventLogConversion(TData &pData, bool pUpdateCustomNames);
+
+    // Field n of the line split at pSeparator, untrimmed; "!" when there is no such field. An
+    // empty or blank line has no fields.
+    static QString ConvertField(const QString &pLine, int n, QChar pSeparator);
+    // The number of fields ConvertField finds.
+    static int FieldCount(const QString &pLine, QChar pSeparator);
+    // Field 0 at "|" (the whole line without one), trimmed, as a decimal number; 999 when it is
+    // none. A line below 999 is a table row.
+    static int ConvertLineNumber(const QString &pLine);
+
+    // Converts every row in order. A group or zone number of a device row that is no number
+    // throws the platform's conversion error; StoppedAt then names the line (from 0).
+    void ConvertLines(const QStringList &pLines);
+    // Each answers false, changing nothing, for a line that does not have its shape or whose
+    // number is no item of its list.
+    bool ConvertDeviceLine(const QString &pLine);
+    bool ConvertGroupLine(const QString &pLine);
+    bool ConvertZoneLine(const QString &pLine);
+
+    int Converted() const { return fConverted; }
+    int Skipped() const { return fSkipped; }
+    int StoppedAt() const { return fStoppedAt; }
+    // Custom place names written so far.
+    int CustomNameCount() const { return fCustomNameCount; }
+
+private:
+    TLumetraSiteFileNew &Site() const;
+    // The place-name index of a name that neither list holds: the next custom name that no
+    // other device points to takes it; -1 when none is left or updating is off.
+    int NewCustomName(const QString &pName, int pDevice);
+
+    TData &fData;
+    bool fUpdateCustomNames;
+    int fConverted = 0;
+    int fSkipped = 0;
+    int fStoppedAt = -1;
+    int fCustomNameCount = 0;
+    int fNextCustomName = 0;
+};

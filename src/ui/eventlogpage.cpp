@@ -1,0 +1,131 @@
+#include "ui/eventlogpage.h"
+#include "ui/eventlogconversion.h"
+#include "ui/undoscope.h"
+
+#include "platform/exception.h"
+#include "platform/messageservice.h"
+#include "platform/richtext.h"
+
+namespace {
+
+const QString kLogFilter = QStringLiteral("Event Log Files|*.log|All Files|*.*");
+
+} // namespace
+
+const QString TEventLogPage::NoDataText =
+    QStringLiteral("There is no data to convert, or it may be incorrectly formatted.");
+const QString TEventLogPage::BadFormatText = QStringLiteral("The data is incorrectly formatted.");
+const QString TEventLogPage::ConvertedText = QStringLiteral("The data has been converted");
+
+TEventLogPage::TEventLogPage(TData &pData, tEventLogView &pView, tUndoRedo *pUndo)
+    : fData(pData), fView(pView), fUndo(pUndo)
+{
+}
+
+platform::FileDialogRequest TEventLogPage::OpenLogDialog()
+{
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::Open;
+    request.title = QStringLiteral("Load Event log data");
+    request.defaultExt = QStringLiteral("log");
+    request.filter = kLogFilter;
+    return request;
+}
+
+platform::FileDialogRequest TEventLogPage::SaveLogDialog()
+{
+    platform::FileDialogRequest request = OpenLogDialog();
+    request.kind = platform::FileDialogKind::Save;
+    request.title = QStringLiteral("Save Event log data");
+    request.overwritePrompt = true;
+    return request;
+}
+
+void TEventLogPage::CommsHandlerRcvLogLine(const QString &pLine)
+{
+    fView.AppendLogLine(pLine);
+}
+
+void TEventLogPage::LogButtonClear()
+{
+    fView.SetLogLines({});
+}
+
+bool TEventLogPage::SaveLogButtonClick()
+{
+    const platform::FileDialogResult chosen = platform::dialogs().saveFile(SaveLogDialog());
+    if (!chosen.accepted || chosen.fileName.isEmpty())
+        return false;
+    QString error;
+    if (!platform::writeRichTextFile(chosen.fileName, fView.LogLines(), &error)) {
+        platform::messages().error(QStringLiteral("Cannot create file \"%1\". %2").arg(chosen.fileName, error));
+        return false;
+    }
+    return true;
+}
+
+bool TEventLogPage::LoadLogButtonClick()
+{
+    const platform::FileDialogResult chosen = platform::dialogs().openFile(OpenLogDialog());
+    if (!chosen.accepted || chosen.fileName.isEmpty())
+        return false;
+    const platform::TextReadResult read = platform::readRichTextFile(chosen.fileName);
+    if (!read.ok) {
+        platform::messages().error(QStringLiteral("Cannot open file \"%1\". %2").arg(chosen.fileName, read.error));
+        return false;
+    }
+    fView.SetLogLines(read.lines);
+    return true;
+}
+
+void TEventLogPage::ConvertButtonClick()
+{
+    bool update = false;
+    if (fView.AskConvert(update))
+        ConvertEventLog(update);
+}
+
+void TEventLogPage::ConvertEventLog(bool pUpdateCustomNames)
+{
+    const QStringList lines = fView.LogLines();
+    if (lines.isEmpty()) {
+        platform::messages().warning(NoDataText);
+        return;
+    }
+    bool numbered = false;
+    for (const QString &line : lines)
+        numbered = numbered || TEventLogConversion::ConvertLineNumber(line) != 999;
+    if (!numbered) {
+        platform::messages().warning(BadFormatText);
+        return;
+    }
+
+    TEventLogConversion conversion(fData, pUpdateCustomNames);
+    QString stopped;
+    {
+        // One step in the history, so that a conversion that stops part-way is taken back whole.
+        tUndoGroupScope group(fUndo);
+        try {
+            conversion.ConvertLines(lines);
+        } catch (const std::exception &e) {
+            stopped = platform::exceptionMessage(e);
+        }
+    }
+    fView.RefreshConvertedPages();
+    if (!stopped.isEmpty()) {
+        const int line = conversion.StoppedAt();
+        platform::messages().error(
+            QStringLiteral("%1\n\nThe conversion stopped at row %2 (line %3: \"%4\"). %5 rows before it were "
+                           "converted; Undo takes the whole conversion back.")
+                .arg(stopped)
+                .arg(TEventLogConversion::ConvertLineNumber(lines[line]))
+                .arg(line + 1)
+                .arg(lines[line].trimmed())
+                .arg(conversion.Converted()));
+        return;
+    }
+    platform::messages().information(ConvertedText
+                                     + QStringLiteral("\n\nRows converted: %1\nRows skipped: %2")
+                                           .arg(conversion.Converted())
+                                           .arg(conversion.Skipped()));
+}
