@@ -1,4 +1,5 @@
 #include "platform/inifile.h"
+#include "platform/hexdigit_p.h"
 #include "platform/textfile.h"
 
 #include <limits>
@@ -73,18 +74,6 @@ bool splitKeyLine(QStringView line, QStringView &key, QStringView &rawValue)
     key = trimmed(text.left(equals));
     rawValue = text.mid(equals + 1);
     return true;
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -212,7 +201,7 @@ bool IniFile::parseInteger(const QString &text, int &value)
         return false;
     qint64 magnitude = 0;
     for (; i < t.size(); ++i) {
-        const int digit = hexDigit(t[i]);
+        const int digit = hexDigitValue(t[i]);
         if (digit < 0 || digit >= base)
             return false;
         magnitude = magnitude * base + digit;

@@ -1,6 +1,5 @@
 #include "platform/richtext.h"
-
-#include <QFile>
+#include "platform/hexdigit_p.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,18 +24,6 @@ bool isDestination(QStringView word)
             return true;
     }
     return false;
-}
-
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 QString escaped(const QString &line)
@@ -156,8 +143,8 @@ private:
             text(c);
             break;
         case u'\'': {
-            const int high = i < t.size() ? hexValue(t[i]) : -1;
-            const int low = i + 1 < t.size() ? hexValue(t[i + 1]) : -1;
+            const int high = i < t.size() ? hexDigitValue(t[i]) : -1;
+            const int low = i + 1 < t.size() ? hexDigitValue(t[i + 1]) : -1;
             if (high >= 0 && low >= 0) {
                 i += 2;
                 text(QChar(char16_t(high * 16 + low)));
@@ -240,20 +227,10 @@ bool writeRichTextFile(const QString &path, const QStringList &lines, QString *e
 
 TextReadResult readRichTextFile(const QString &path)
 {
-    TextReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    const QString text = decodeText(bytes);
-    result.lines = isRichText(text) ? richTextLines(text) : splitLines(text);
-    result.ok = true;
+    TextReadResult result = readTextFile(path);
+    // Line breaks mean nothing in RTF but after a backslash, where any of them is a paragraph.
+    if (result.ok && !result.lines.isEmpty() && isRichText(result.lines.first()))
+        result.lines = richTextLines(result.lines.join(u'\n'));
     return result;
 }
 
