@@ -2,19 +2,24 @@
 
 #include "platform/exception.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 namespace platform {
 
-namespace {
-
-// Paints the title rows and columns like buttons, the way the original grid shows them.
-class FixedCellDelegate final : public QStyledItemDelegate
+// Paints the title rows and columns like buttons, the way the original grid shows them, and
+// hands each in-place editor to the grid, which ties it to its key and edited-text events.
+class StringGridDelegate final : public QStyledItemDelegate
 {
 public:
-    explicit FixedCellDelegate(StringGrid *grid)
+    explicit StringGridDelegate(StringGrid *grid)
         : QStyledItemDelegate(grid)
         , m_grid(grid)
     {
@@ -32,8 +37,49 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            m_grid->HookEditor(editor, index);
+        return editor;
+    }
+
+    // The cell follows the editor while it is typed into; writing the same text back would
+    // only move the editor's cursor to the end.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(editor); line && line->text() == index.data().toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
 private:
     StringGrid *m_grid;
+};
+
+namespace {
+
+// Passes the editor's typed keys through the grid first, as the grid's own keys are.
+class EditorKeyFilter final : public QObject
+{
+public:
+    EditorKeyFilter(StringGrid *grid, QWidget *editor, std::function<bool(QWidget *, QKeyEvent *)> handler)
+        : QObject(editor)
+        , m_handler(std::move(handler))
+    {
+        Q_UNUSED(grid);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return m_handler(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget *, QKeyEvent *)> m_handler;
 };
 
 } // namespace
@@ -47,7 +93,7 @@ StringGrid::StringGrid(QWidget *parent)
     horizontalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new FixedCellDelegate(this));
+    setItemDelegate(new StringGridDelegate(this));
     SetDefaultColWidth(fDefaultColWidth);
     SetDefaultRowHeight(fDefaultRowHeight);
 }
@@ -149,6 +195,168 @@ void StringGrid::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
     Fire(OnResize, this);
+}
+
+int StringGrid::Row() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : qMin(fFixedRows, rowCount() - 1);
+}
+
+void StringGrid::SetRow(int pValue)
+{
+    SetCurrentCell(Col(), pValue);
+}
+
+int StringGrid::Col() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : qMin(fFixedCols, columnCount() - 1);
+}
+
+void StringGrid::SetCol(int pValue)
+{
+    SetCurrentCell(pValue, Row());
+}
+
+void StringGrid::SetCurrentCell(int ACol, int ARow)
+{
+    if (ACol < 0 || ACol >= columnCount() || ARow < 0 || ARow >= rowCount())
+        return;
+    setCurrentCell(ARow, ACol);
+}
+
+void StringGrid::SetEditing(bool pValue)
+{
+    fEditing = pValue;
+    setEditTriggers(pValue ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::SelectedClicked
+                           : QAbstractItemView::NoEditTriggers);
+    if (!pValue) {
+        if (QWidget *editor = InplaceEditor()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
+
+QWidget *StringGrid::InplaceEditor() const
+{
+    return state() == QAbstractItemView::EditingState ? fEditor.data() : nullptr;
+}
+
+bool StringGrid::IsDataCell(const QModelIndex &pIndex) const
+{
+    return pIndex.isValid() && pIndex.row() >= fFixedRows && pIndex.column() >= fFixedCols;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    // Only the left button selects, and never a title cell.
+    if (event->button() != Qt::LeftButton || !IsDataCell(indexAt(event->position().toPoint()))) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+    Fire(OnClick, this);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !IsDataCell(indexAt(event->position().toPoint()))) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(event);
+    Fire(OnDblClick, this);
+}
+
+bool StringGrid::FilterKey(QKeyEvent *pEvent, QString &pText)
+{
+    pText = pEvent->text();
+    if (pText.size() != 1)
+        return true;
+    QChar key = pText.at(0);
+    Fire(OnKeyPress, this, key);
+    if (key.isNull())
+        return false;
+    pText = QString(key);
+    return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    QString text;
+    if (!FilterKey(event, text)) {
+        event->accept();
+        return;
+    }
+    const QModelIndex before = currentIndex();
+    // A key that opens the editor is handed on to it: it has been through the handler once.
+    fForwardingKey = true;
+    if (text != event->text()) {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), text, event->isAutoRepeat(),
+                           ushort(event->count()));
+        QTableWidget::keyPressEvent(&replaced);
+    } else {
+        QTableWidget::keyPressEvent(event);
+    }
+    fForwardingKey = false;
+    if (currentIndex() != before)
+        Fire(OnClick, this);
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (!target.isValid() || IsDataCell(target))
+        return target;
+    if (rowCount() <= fFixedRows || columnCount() <= fFixedCols)
+        return currentIndex();
+    return model()->index(qMax(target.row(), fFixedRows), qMax(target.column(), fFixedCols));
+}
+
+void StringGrid::HookEditor(QWidget *pEditor, const QModelIndex &pIndex)
+{
+    fEditor = pEditor;
+    pEditor->installEventFilter(new EditorKeyFilter(this, pEditor, [this](QWidget *editor, QKeyEvent *event) {
+        return EditorKeyPress(editor, event);
+    }));
+    if (auto *line = qobject_cast<QLineEdit *>(pEditor)) {
+        const QPersistentModelIndex cell(pIndex);
+        connect(line, &QLineEdit::textEdited, this, [this, cell](const QString &pText) {
+            if (!cell.isValid())
+                return;
+            SetCells(cell.column(), cell.row(), pText);
+            Fire(OnSetEditText, this, cell.column(), cell.row(), pText);
+        });
+    }
+}
+
+bool StringGrid::EditorKeyPress(QWidget *pEditor, QKeyEvent *pEvent)
+{
+    if (fForwardingKey || fReplayingKey)
+        return false;
+    QString text;
+    const bool enter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (enter) {
+        // The editor closes before the handler sees Enter, which may move the current cell.
+        commitData(pEditor);
+        closeEditor(pEditor, QAbstractItemDelegate::NoHint);
+        setFocus();
+        FilterKey(pEvent, text);
+        return true;
+    }
+    if (!FilterKey(pEvent, text))
+        return true;
+    if (text == pEvent->text())
+        return false;
+    QKeyEvent replaced(pEvent->type(), pEvent->key(), pEvent->modifiers(), text, pEvent->isAutoRepeat(),
+                       ushort(pEvent->count()));
+    fReplayingKey = true;
+    QCoreApplication::sendEvent(pEditor, &replaced);
+    fReplayingKey = false;
+    return true;
 }
 
 } // namespace platform
