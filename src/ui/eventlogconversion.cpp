@@ -162,7 +162,7 @@ bool TEventLogConversion::ConvertDeviceLine(const QString &pLine)
         }
     }
     const QString placeName = field(5);
-    if (!placeName.isEmpty()) {
+    if (!placeName.isEmpty() && placeName != kMissing) {
         int index = fData.PlaceNameIndex(placeName);
         if (index < 0)
             index = NewCustomName(placeName, d);
