@@ -57,6 +57,34 @@ QString ReadString(const QSettings &settings, const QString &name, const QString
     return value.isValid() ? value.toString() : current;
 }
 
+// Reads value (keeping it where nothing readable is stored) or writes it; true after a read.
+bool Exchange(QSettings &settings, bool read, const QString &name, QString &value)
+{
+    if (read)
+        value = ReadString(settings, name, value);
+    else
+        settings.setValue(name, value);
+    return read;
+}
+
+bool Exchange(QSettings &settings, bool read, const QString &name, int &value)
+{
+    if (read)
+        value = ReadInt(settings, name, value);
+    else
+        settings.setValue(name, value);
+    return read;
+}
+
+bool Exchange(QSettings &settings, bool read, const QString &name, bool &value)
+{
+    if (read)
+        value = ReadBool(settings, name, value);
+    else
+        settings.setValue(name, value);
+    return read;
+}
+
 // The key's path with either separator names one settings file below the user's folder.
 QString SettingsPath(QString key)
 {
@@ -163,46 +191,16 @@ void TFormSettings::SaveSettings()
 
 void TFormSettings::ReadControlValues(QSettings &settings)
 {
-    QWidget *root = Root();
-    if (!root)
-        return;
-    settings.beginGroup(kValues);
-    const QList<QObject *> components = Components(root);
-    for (QObject *c : components) {
-        const QString name = c->objectName();
-        if (auto *edit = qobject_cast<QLineEdit *>(c))
-            edit->setText(ReadString(settings, name, edit->text()));
-        else if (auto *memo = qobject_cast<QPlainTextEdit *>(c))
-            memo->setPlainText(ReadString(settings, name, memo->toPlainText()));
-        else if (auto *rich = qobject_cast<QTextEdit *>(c))
-            rich->setPlainText(ReadString(settings, name, rich->toPlainText()));
-        else if (auto *check = qobject_cast<QCheckBox *>(c))
-            check->setChecked(ReadBool(settings, name, check->isChecked()));
-        else if (auto *radio = qobject_cast<QRadioButton *>(c))
-            radio->setChecked(ReadBool(settings, name, radio->isChecked()));
-        else if (auto *list = qobject_cast<QListWidget *>(c))
-            list->setCurrentRow(ReadInt(settings, name, list->currentRow()));
-        else if (auto *combo = qobject_cast<QComboBox *>(c))
-            combo->setCurrentIndex(ReadInt(settings, name, combo->currentIndex()));
-    }
-    for (QObject *c : components) {
-        auto *dialog = qobject_cast<TFontDialogSetting *>(c);
-        if (!dialog)
-            continue;
-        const QString name = c->objectName();
-        platform::FontDescription &font = dialog->Font;
-        font.name = ReadString(settings, name + QStringLiteral("_Name"), font.name);
-        font.size = ReadInt(settings, name + QStringLiteral("_Size"), font.size);
-        font.color = ReadInt(settings, name + QStringLiteral("_Color"), font.color);
-        font.bold = ReadBool(settings, name + QStringLiteral("_Bold"), font.bold);
-        font.italic = ReadBool(settings, name + QStringLiteral("_Italic"), font.italic);
-        font.underline = ReadBool(settings, name + QStringLiteral("_Underline"), font.underline);
-        font.strikeOut = ReadBool(settings, name + QStringLiteral("_StrikeOut"), font.strikeOut);
-    }
-    settings.endGroup();
+    ExchangeControlValues(settings, true);
 }
 
 void TFormSettings::WriteControlValues(QSettings &settings)
+{
+    ExchangeControlValues(settings, false);
+}
+
+// One walk over the components for both directions, so reading and writing cannot drift apart.
+void TFormSettings::ExchangeControlValues(QSettings &settings, bool read)
 {
     QWidget *root = Root();
     if (!root)
@@ -211,34 +209,45 @@ void TFormSettings::WriteControlValues(QSettings &settings)
     const QList<QObject *> components = Components(root);
     for (QObject *c : components) {
         const QString name = c->objectName();
-        if (auto *edit = qobject_cast<QLineEdit *>(c))
-            settings.setValue(name, edit->text());
-        else if (auto *memo = qobject_cast<QPlainTextEdit *>(c))
-            settings.setValue(name, memo->toPlainText());
-        else if (auto *rich = qobject_cast<QTextEdit *>(c))
-            settings.setValue(name, rich->toPlainText());
-        else if (auto *check = qobject_cast<QCheckBox *>(c))
-            settings.setValue(name, check->isChecked());
-        else if (auto *radio = qobject_cast<QRadioButton *>(c))
-            settings.setValue(name, radio->isChecked());
-        else if (auto *list = qobject_cast<QListWidget *>(c))
-            settings.setValue(name, list->currentRow());
-        else if (auto *combo = qobject_cast<QComboBox *>(c))
-            settings.setValue(name, combo->currentIndex());
+        if (auto *edit = qobject_cast<QLineEdit *>(c)) {
+            QString text = edit->text();
+            if (Exchange(settings, read, name, text))
+                edit->setText(text);
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(c)) {
+            QString text = memo->toPlainText();
+            if (Exchange(settings, read, name, text))
+                memo->setPlainText(text);
+        } else if (auto *rich = qobject_cast<QTextEdit *>(c)) {
+            QString text = rich->toPlainText();
+            if (Exchange(settings, read, name, text))
+                rich->setPlainText(text);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(c); button && (qobject_cast<QCheckBox *>(c) || qobject_cast<QRadioButton *>(c))) {
+            bool checked = button->isChecked();
+            if (Exchange(settings, read, name, checked))
+                button->setChecked(checked);
+        } else if (auto *list = qobject_cast<QListWidget *>(c)) {
+            int row = list->currentRow();
+            if (Exchange(settings, read, name, row))
+                list->setCurrentRow(row);
+        } else if (auto *combo = qobject_cast<QComboBox *>(c)) {
+            int index = combo->currentIndex();
+            if (Exchange(settings, read, name, index))
+                combo->setCurrentIndex(index);
+        }
     }
     for (QObject *c : components) {
         auto *dialog = qobject_cast<TFontDialogSetting *>(c);
         if (!dialog)
             continue;
         const QString name = c->objectName();
-        const platform::FontDescription &font = dialog->Font;
-        settings.setValue(name + QStringLiteral("_Name"), font.name);
-        settings.setValue(name + QStringLiteral("_Size"), font.size);
-        settings.setValue(name + QStringLiteral("_Color"), font.color);
-        settings.setValue(name + QStringLiteral("_Bold"), font.bold);
-        settings.setValue(name + QStringLiteral("_Italic"), font.italic);
-        settings.setValue(name + QStringLiteral("_Underline"), font.underline);
-        settings.setValue(name + QStringLiteral("_StrikeOut"), font.strikeOut);
+        platform::FontDescription &font = dialog->Font;
+        Exchange(settings, read, name + QStringLiteral("_Name"), font.name);
+        Exchange(settings, read, name + QStringLiteral("_Size"), font.size);
+        Exchange(settings, read, name + QStringLiteral("_Color"), font.color);
+        Exchange(settings, read, name + QStringLiteral("_Bold"), font.bold);
+        Exchange(settings, read, name + QStringLiteral("_Italic"), font.italic);
+        Exchange(settings, read, name + QStringLiteral("_Underline"), font.underline);
+        Exchange(settings, read, name + QStringLiteral("_StrikeOut"), font.strikeOut);
     }
     settings.endGroup();
 }

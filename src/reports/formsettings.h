@@ -52,4 +52,5 @@ private:
     QWidget *Root() const;
     void ReadControlValues(QSettings &settings);
     void WriteControlValues(QSettings &settings);
+    void ExchangeControlValues(QSettings &settings, bool read);
 };
