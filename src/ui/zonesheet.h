@@ -2,18 +2,49 @@
 
 #include <QWidget>
 
-class TMainForm;
+#include <memory>
 
-// The "Zone Config" sheet: one row per zone with its area and device equations.
+class QObject;
+class TAreaEqndlg;
+class TMainForm;
+class TfrmAreaEquation;
+class TfrmDeviceEquation;
+class tEquationBox;
+class tEquationTable;
+
+// The "Zone Config" sheet: one row per zone with its area and device equations, each opened in
+// its editor by a click. Rows of zones that the zone list does not hold (the panel's version
+// took zones 33 to 64 away) are disabled and never read or written.
 class TZoneSheet : public QWidget
 {
 public:
+    static constexpr int RowCount = 64;
+
     TZoneSheet(TMainForm &pForm, QWidget *parent = nullptr);
+    ~TZoneSheet() override;
 
     // The run-time rows, once at creation.
     void BuildRows();
     void ShowZoneEquations();
 
+    // The click handlers of a row's boxes (Sender: the box).
+    void AreaEquationChange(QObject *Sender);
+    void DeviceEquationClicked(QObject *Sender);
+
+    // The area editor serves the group sheet as well.
+    TfrmAreaEquation *frmAreaEquation() const { return fAreaEquation; }
+    TfrmDeviceEquation *frmDeviceEquation() const { return fDeviceEquation; }
+    TAreaEqndlg *AreaEqndlg() const { return fAreaEqndlg; }
+    tEquationBox *AreaBox(int pZone) const;
+    tEquationBox *DeviceBox(int pZone) const;
+
 private:
+    // Whether zone pZone's row may be read and edited under the current version.
+    bool RowActive(int pZone) const;
+
     TMainForm &fForm;
+    tEquationTable *fTable;
+    TfrmAreaEquation *fAreaEquation;
+    TfrmDeviceEquation *fDeviceEquation;
+    TAreaEqndlg *fAreaEqndlg;
 };
