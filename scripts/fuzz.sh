@@ -15,11 +15,11 @@ seconds=${3:-20}
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMETRA_SANITIZE=ON -DLUMETRA_FUZZ=ON \
   -DLUMETRA_BUILD_TESTS=OFF -DLUMETRA_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS=-Wno-unknown-warning-option -DCMAKE_CXX_FLAGS_DEBUG="-g -O2" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target cfgfile_fuzz sitefile_fuzz
+cmake --build "$build" -j"$(nproc)" --target cfgfile_fuzz sitefile_fuzz inifile_fuzz logfile_fuzz
 
 mkdir -p "$build/artifacts"
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0"
-for target in cfgfile sitefile; do
+for target in cfgfile sitefile inifile logfile; do
   seeds=tests/fuzz/corpus/${target%file}
   found="$scratch/fuzz-$target"
   mkdir -p "$found"
