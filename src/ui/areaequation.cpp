@@ -77,8 +77,7 @@ void TfrmAreaEquation::FillPickList()
     list->SetCells(0, 0, QStringLiteral("AREA"));
     for (int a = 0; a < NoAreaTerm; ++a)
         list->SetCells(0, a + 1, QString(QChar(char16_t(65 + a))));
-    list->SetColWidths(0, 80);
-    list->setFixedWidth(80 + list->frameWidth() * 2 + 24);
+    FitSingleColumnList(80);
 }
 
 bool TfrmAreaEquation::TextValue(const QString &pText, int &pValue) const

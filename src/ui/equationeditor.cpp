@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -173,6 +174,7 @@ void tEquationEditor::BuildForm(const tDesign &pDesign)
     fPickList->SetColCount(1);
     fPickList->SetFixedCols(0);
     fPickList->SetFixedRows(1);
+    fPickList->setMinimumHeight(fPickList->DefaultRowHeight() * 13);
     connect(fPickList, &QTableWidget::cellClicked, this, [this](int row, int) { PickFromList(row); });
 
     auto *numberRow = new QHBoxLayout;
@@ -241,6 +243,13 @@ void tEquationEditor::SetSlotColour(int pTag, const QColor &pColour)
     QPalette palette = slot->palette();
     palette.setColor(QPalette::Base, pColour);
     slot->setPalette(palette);
+}
+
+void tEquationEditor::FitSingleColumnList(int pColumnWidth)
+{
+    fPickList->SetColWidths(0, pColumnWidth);
+    fPickList->setFixedWidth(pColumnWidth + fPickList->frameWidth() * 2
+                             + fPickList->verticalScrollBar()->sizeHint().width());
 }
 
 void tEquationEditor::SetCurrentSlot(int pTag)

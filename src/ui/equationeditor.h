@@ -119,6 +119,8 @@ protected:
     virtual void CurrentSlotLeft(int pPrevious) { (void)pPrevious; }
 
     void SetSlotColour(int pTag, const QColor &pColour);
+    // A one-column list just wide enough for its column.
+    void FitSingleColumnList(int pColumnWidth);
     void SetCurrentSlot(int pTag);
     void showEvent(QShowEvent *event) override;
     void done(int r) override;

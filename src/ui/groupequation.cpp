@@ -59,8 +59,7 @@ void TfrmGroupEquation::FillPickList()
     list->SetCells(0, 0, QStringLiteral("GROUP"));
     for (int g = 1; g <= NoDivertTerm; ++g)
         list->SetCells(0, g, QString::number(g));
-    list->SetColWidths(0, 80);
-    list->setFixedWidth(80 + list->frameWidth() * 2 + 24);
+    FitSingleColumnList(80);
 }
 
 bool TfrmGroupEquation::TextValue(const QString &pText, int &pValue) const
