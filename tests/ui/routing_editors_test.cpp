@@ -34,19 +34,7 @@ protected:
         return editor;
     }
 
-    void SetTerms(tLAreaArray &pEquation, const std::vector<int> &pTerms)
-    {
-        for (int i = 1; i <= 8; ++i)
-            pEquation.SetIntegerItem(i, pTerms[size_t(i - 1)]);
-    }
 
-    std::vector<int> Terms(const tLAreaArray &pEquation)
-    {
-        std::vector<int> terms;
-        for (int i = 1; i <= 8; ++i)
-            terms.push_back(pEquation.GetIntegerItem(i));
-        return terms;
-    }
 
     QStringList SlotTexts(const tEquationEditor &pEditor)
     {
@@ -56,15 +44,6 @@ protected:
         return texts;
     }
 
-    // The row of the pick list whose first cell reads pText.
-    int Row(const tEquationEditor &pEditor, const QString &pText)
-    {
-        for (int r = 0; r < pEditor.PickList()->RowCount(); ++r)
-            if (pEditor.PickList()->Cells(0, r) == pText)
-                return r;
-        ADD_FAILURE() << "no row " << pText.toStdString();
-        return -1;
-    }
 
     TLZone &Zone(int n) { return *site().ZoneList()->Zone()->Item(n); }
     TLGroup &Group(int n) { return *site().GroupList()->Group(n); }
@@ -95,7 +74,7 @@ TEST_F(EquationEditorTest, PickingAHeldValueChangesNothingAndSignalsTheSlotThatH
     editor->SetupData(*Zone(1).AreaEqn());
     tFlashRecorder recorder(*editor, 3);
     RunModal(*editor, [&] {
-        editor->PickFromList(Row(*editor, QStringLiteral("C")));
+        editor->PickFromList(PickRow(*editor, QStringLiteral("C")));
         EXPECT_EQ(SlotTexts(*editor), QStringList({"A", "B", "C", "---", "---", "---", "---", "---"}));
         EXPECT_EQ(editor->CurrentSlot(), 1);
         EXPECT_FALSE(editor->ErrorLabel()->isVisible());
@@ -116,8 +95,8 @@ TEST_F(EquationEditorTest, EightPicksFillTheSlotsInTurnAndTheNinthOverwritesSlot
         editor->SetField(i, NoDivertTerm);
     const bool ok = RunModal(*editor, [&] {
         for (int g = 10; g <= 17; ++g)
-            editor->PickFromList(Row(*editor, QString::number(g)));
-        editor->PickFromList(Row(*editor, QStringLiteral("30")));
+            editor->PickFromList(PickRow(*editor, QString::number(g)));
+        editor->PickFromList(PickRow(*editor, QStringLiteral("30")));
         EXPECT_EQ(editor->CurrentSlot(), 2);
         editor->accept();
     });

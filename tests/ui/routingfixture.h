@@ -5,10 +5,13 @@
 
 #include "uifixture.h"
 
+#include "controls/stringgrid.h"
+#include "model/areaarray.h"
 #include "model/datamodule.h"
 #include "model/sitefile.h"
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
+#include "ui/equationeditor.h"
 
 #include <QDialog>
 #include <QFile>
@@ -18,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace routing_testing {
 
@@ -47,6 +51,31 @@ inline bool RunModal(QDialog &pDialog, const std::function<void()> &pSteps)
     const bool accepted = pDialog.exec() == QDialog::Accepted;
     EXPECT_TRUE(ran);
     return accepted;
+}
+
+// Terms 1 to 8 of an equation.
+inline void SetTerms(tLAreaArray &pEquation, const std::vector<int> &pTerms)
+{
+    for (int i = 1; i <= 8; ++i)
+        pEquation.SetIntegerItem(i, pTerms.at(size_t(i - 1)));
+}
+
+inline std::vector<int> Terms(const tLAreaArray &pEquation)
+{
+    std::vector<int> terms;
+    for (int i = 1; i <= 8; ++i)
+        terms.push_back(pEquation.GetIntegerItem(i));
+    return terms;
+}
+
+// The row of an editor's pick list whose first cell reads pText.
+inline int PickRow(const tEquationEditor &pEditor, const QString &pText)
+{
+    for (int r = 0; r < pEditor.PickList()->RowCount(); ++r)
+        if (pEditor.PickList()->Cells(0, r) == pText)
+            return r;
+    ADD_FAILURE() << "no row " << pText.toStdString();
+    return -1;
 }
 
 // The data module alone, as the program's one.
