@@ -1,0 +1,62 @@
+#include "ui/statuspanels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+TStatusPanels::TStatusPanels(const std::vector<int> &pWidths, QWidget *parent)
+    : QFrame(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (int width : pWidths) {
+        auto *panel = new QLabel(this);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setTextFormat(Qt::PlainText);
+        panel->setContentsMargins(3, 1, 3, 1);
+        layout->addWidget(panel);
+        fPanels.push_back(panel);
+        SetWidth(int(fPanels.size()) - 1, width);
+    }
+    layout->addStretch(1);
+}
+
+QLabel *TStatusPanels::Panel(int pPanel) const
+{
+    return pPanel >= 0 && pPanel < PanelCount() ? fPanels[std::size_t(pPanel)] : nullptr;
+}
+
+QString TStatusPanels::Text(int pPanel) const
+{
+    const QLabel *panel = Panel(pPanel);
+    return panel ? panel->text() : QString();
+}
+
+void TStatusPanels::SetText(int pPanel, const QString &pText)
+{
+    if (QLabel *panel = Panel(pPanel))
+        panel->setText(pText);
+}
+
+int TStatusPanels::Width(int pPanel) const
+{
+    const QLabel *panel = Panel(pPanel);
+    return panel && !panel->isHidden() ? panel->minimumWidth() : 0;
+}
+
+void TStatusPanels::SetWidth(int pPanel, int pWidth)
+{
+    QLabel *panel = Panel(pPanel);
+    if (!panel)
+        return;
+    panel->setHidden(pWidth <= 0);
+    if (pWidth > 0)
+        panel->setFixedWidth(pWidth);
+}
+
+void TStatusPanels::ShowHint(const QString &pHint)
+{
+    if (fShowHints)
+        SetText(0, pHint);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+
+#include <vector>
+
+class QLabel;
+
+// A status bar of panels side by side with set widths, as the device sheets show above their
+// grids. In hint mode the first panel shows the hint of the control under the mouse.
+class TStatusPanels : public QFrame
+{
+public:
+    // One panel per width.
+    TStatusPanels(const std::vector<int> &pWidths, QWidget *parent = nullptr);
+
+    int PanelCount() const { return int(fPanels.size()); }
+    QString Text(int pPanel) const;
+    void SetText(int pPanel, const QString &pText);
+    int Width(int pPanel) const;
+    // A width of 0 hides the panel.
+    void SetWidth(int pPanel, int pWidth);
+    QLabel *Panel(int pPanel) const;
+
+    bool ShowHints() const { return fShowHints; }
+    void SetShowHints(bool pValue) { fShowHints = pValue; }
+    // Shown in the first panel while hints are on.
+    void ShowHint(const QString &pHint);
+
+private:
+    std::vector<QLabel *> fPanels;
+    bool fShowHints = true;
+};
