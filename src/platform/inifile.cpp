@@ -161,6 +161,18 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
     return s && findKey(*s, key) >= 0;
 }
 
+qsizetype IniFile::lineNumber(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    const qsizetype line = s ? findKey(*s, key) : -1;
+    if (line < 0)
+        return 0;
+    qsizetype before = 0;
+    for (const Section *other = m_sections.data(); other != s; ++other)
+        before += other->lines.size();
+    return before + line + 1;
+}
+
 // --- reading -------------------------------------------------------------------------------
 
 QString IniFile::unquote(const QString &rawValue)

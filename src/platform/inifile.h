@@ -34,6 +34,8 @@ public:
 
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
+    // The line of the key that a read takes, counted from 1; 0 when it is missing.
+    qsizetype lineNumber(const QString &section, const QString &key) const;
 
     // The value, or def when the key is missing; a key with an empty value reads as empty.
     QString readString(const QString &section, const QString &key, const QString &def) const;

@@ -196,7 +196,7 @@ bool TVantorKitFile::IsVantorKitFile() const
 
 void TVantorKitFile::Replaced(const QString &pSection, const QString &pKey, const QString &pValue)
 {
-    fReplaced << QStringLiteral("[%1] %2=%3").arg(pSection, pKey, pValue);
+    fReplaced << QStringLiteral("line %1: [%2] %3=%4").arg(fInifile.lineNumber(pSection, pKey)).arg(pSection, pKey, pValue);
 }
 
 bool TVantorKitFile::ReadChecked(const QString &pSection, const QString &pKey, bool (*pValid)(const QString &),
@@ -446,12 +446,19 @@ bool TVantorKitFile::ExportVantorKitFile()
     TLumetraSiteFileNew &site = Site();
     // A fresh file: values of another site left in an existing file must not survive.
     platform::IniFile ini;
-    fExporting = &ini;
     fPagerLevelNotExported = false;
     ini.writeString(kHeader, QStringLiteral("FileType"), kFileType);
     ini.writeString(kHeader, QStringLiteral("Main Version"), site.MainVersion());
-    ExportVantorKitDevices();
-    fExporting = nullptr;
+    {
+        // The devices' writer finds the file here; never left pointing at it, whatever happens.
+        struct tTarget
+        {
+            platform::IniFile *&target;
+            ~tTarget() { target = nullptr; }
+        } target{fExporting};
+        fExporting = &ini;
+        ExportVantorKitDevices();
+    }
     for (int n = 1; n <= site.Max_Zone(); ++n) {
         const TLZone *zone = site.ZoneList()->Zone()->Item(n);
         if (!zone)

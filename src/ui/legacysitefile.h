@@ -66,7 +66,7 @@ public:
     const QString &IniFilename() const { return FIniFilename; }
     void SetIniFilename(const QString &pFileName) { FIniFilename = pFileName; }
     platform::IniFile &Inifile() { return fInifile; }
-    // What the last import replaced, one "[section] key=value" each.
+    // What the last import replaced, one "line n: [section] key=value" each.
     const QStringList &ReplacedValues() const { return fReplaced; }
 
     // The comments file of a site file: its name with the extension ".RTF".

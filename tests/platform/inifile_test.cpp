@@ -103,6 +103,9 @@ TEST(IniFile, WritesInPlaceKeepingEveryOtherLine)
                                   QStringLiteral("k=v")};
     EXPECT_EQ(ini.lines(), expected);
     EXPECT_EQ(ini.readInteger(QStringLiteral("a"), QStringLiteral("W"), 0), 7);
+    EXPECT_EQ(ini.lineNumber(QStringLiteral("A"), QStringLiteral("W")), 6);
+    EXPECT_EQ(ini.lineNumber(QStringLiteral("c"), QStringLiteral("K")), 13);
+    EXPECT_EQ(ini.lineNumber(QStringLiteral("c"), QStringLiteral("missing")), 0);
     EXPECT_EQ(ini.readString(QStringLiteral("b"), QStringLiteral("Z"), QString()), QStringLiteral("3"));
 }
 

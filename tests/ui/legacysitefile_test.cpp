@@ -409,11 +409,13 @@ TEST_F(LegacyFile, ValuesThatBreakARecordKeepTheNewSetupsAndAreListed)
            "[AccessCodes]\r\nL2=1234\r\nL3=123\r\nCallCode=dadu\r\nAttackCode=UUDD\r\n"
            "[Site Config]\r\nDay Mode Time=24:00\r\nNight Mode Time=7:30\r\nPager Level=9\r\n"
            "[DayCapCodes]\r\nArea11=12345\r\nArea12=1234567\r\n[NightCapCodes]\r\nArea261=00a0000\r\n");
-    EXPECT_EQ(replaced, (QStringList{"[Detector Type] D2=12", "[Detector Type] D3=x", "[AccessCodes] L2=1234",
-                                     "[AccessCodes] L3=123", "[AccessCodes] CallCode=dadu",
-                                     "[Site Config] Day Mode Time=24:00", "[Site Config] Night Mode Time=7:30",
-                                     "[Site Config] Pager Level=9", "[DayCapCodes] Area11=12345",
-                                     "[NightCapCodes] Area261=00a0000"}));
+    EXPECT_EQ(replaced, (QStringList{"line 4: [Detector Type] D2=12", "line 5: [Detector Type] D3=x",
+                                     "line 12: [AccessCodes] L2=1234", "line 13: [AccessCodes] L3=123",
+                                     "line 14: [AccessCodes] CallCode=dadu",
+                                     "line 17: [Site Config] Day Mode Time=24:00",
+                                     "line 18: [Site Config] Night Mode Time=7:30",
+                                     "line 19: [Site Config] Pager Level=9", "line 21: [DayCapCodes] Area11=12345",
+                                     "line 24: [NightCapCodes] Area261=00a0000"}));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].kind, platform::MessageKind::Warning);
     EXPECT_EQ(messages.shown[0].text, TVantorKitFile::ReplacedValuesText + u'\n' + replaced.join(u'\n'));
