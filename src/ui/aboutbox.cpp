@@ -1,0 +1,71 @@
+#include "ui/aboutbox.h"
+
+#include "lumetra_version.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+TAboutBox::TAboutBox(QWidget *parent, const QString &pFileVersion)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Lumetra PC Tools"));
+    ProgramIcon = new QLabel(this);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProductName = new QLabel(QStringLiteral("Lumetra PC Tools"), this);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    QFont font = ProductName->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    ProductName->setFont(font);
+    Version = new QLabel(this);
+    Version->setObjectName(QStringLiteral("Version"));
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(ProgramIcon, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(ProductName, 0, 1);
+    layout->addWidget(Version, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->setHorizontalSpacing(16);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    FormCreate(pFileVersion.isEmpty() ? QStringLiteral(LUMETRA_FILE_VERSION) : pFileVersion);
+    ShowProgramIcon();
+}
+
+void TAboutBox::FormCreate(const QString &pFileVersion)
+{
+    Version->setText(QStringLiteral("Version ") + pFileVersion);
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    ShowProgramIcon();
+    QDialog::showEvent(event);
+}
+
+void TAboutBox::ShowProgramIcon()
+{
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    ProgramIcon->setPixmap(icon.pixmap(32, 32));
+}
+
+TAboutBox *AboutBoxOf(QWidget *pOwner)
+{
+    auto *box = pOwner->findChild<TAboutBox *>(QString(), Qt::FindDirectChildrenOnly);
+    return box ? box : new TAboutBox(pOwner);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The about box: the program's icon, name and file version.
+class TAboutBox : public QDialog
+{
+public:
+    // pFileVersion is the program's file version, the build's own unless given.
+    explicit TAboutBox(QWidget *parent = nullptr, const QString &pFileVersion = QString());
+
+    QLabel *ProgramIcon;
+    QLabel *ProductName;
+    QLabel *Version;
+    QPushButton *OKButton;
+
+protected:
+    // The icon may have been loaded after the box was made.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate(const QString &pFileVersion);
+    void ShowProgramIcon();
+};
+
+// The main window's about box, made on first use and kept as a child of pOwner (so that the
+// window can translate its captions once and the Help menu can show it).
+TAboutBox *AboutBoxOf(QWidget *pOwner);

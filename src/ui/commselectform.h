@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TPexSpinEdit;
+
+// The choice of the serial port's number (1 to 64). The caller sets Port before Execute and,
+// on OK, takes the new number.
+class TCommSelectForm : public QDialog
+{
+public:
+    explicit TCommSelectForm(QWidget *parent = nullptr);
+
+    int Port() const;
+    void SetPort(int pValue);
+
+    // Shows the form modally; True for OK. The first call translates the form's texts.
+    bool Execute();
+    // The same with the number in and, on OK, out.
+    bool Execute(int &pPort);
+    // The words of the buttons, the caption and the label, through the translation table.
+    void Initialise();
+    bool Initialised() const { return fInitialised; }
+
+    // OK only while the spin edit holds a port number.
+    void PexSpinEditPortChange(QObject *Sender);
+
+    QLabel *LabelCommsPort;
+    TPexSpinEdit *PexSpinEditPort;
+    QPushButton *BitBtnOK;
+    QPushButton *BitBtnCancel;
+
+private:
+    bool fInitialised = false;
+};
+
+// Opens the port dialog of the main window, made on first use and kept as a child of pOwner:
+// pPort goes in and, on OK, the chosen number comes out.
+bool SelectCommPort(QWidget *pOwner, int &pPort);

@@ -1,0 +1,129 @@
+#include "controls/choicecontrols.h"
+#include "controls/pexspinedit.h"
+#include "support/scriptedmessages.h"
+#include "ui/aboutbox.h"
+#include "ui/commselectform.h"
+#include "ui/guicfgform.h"
+#include "ui/spareforms.h"
+
+#include "lumetra_version.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommSelectForm, OKOnlyForAPortNumber)
+{
+    testing_support::ScriptedMessages messages;
+    messages.allowUnscripted(); // the spin edit beeps at refused keys
+    TCommSelectForm form;
+    const struct
+    {
+        const char *text;
+        bool enabled;
+    } cases[] = {{"0", false}, {"65", false}, {"a", false}, {"", false}, {"1", true}, {"64", true}, {"29", true}};
+    for (const auto &c : cases) {
+        form.PexSpinEditPort->SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(form.BitBtnOK->isEnabled(), c.enabled) << c.text;
+    }
+}
+
+TEST(CommSelectForm, ExecuteTranslatesOnceAndHandsBackThePort)
+{
+    TCommSelectForm form;
+    int port = 7;
+    QTimer::singleShot(0, &form, [&form] {
+        form.PexSpinEditPort->SetText(QStringLiteral("12"));
+        form.BitBtnOK->click();
+    });
+    ASSERT_TRUE(form.Execute(port));
+    EXPECT_EQ(port, 12);
+    EXPECT_TRUE(form.Initialised());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Select Comm Port"));
+    EXPECT_EQ(form.LabelCommsPort->text(), QStringLiteral("Comms Port"));
+
+    QTimer::singleShot(0, &form, [&form] { form.BitBtnCancel->click(); });
+    EXPECT_FALSE(form.Execute(port));
+    EXPECT_EQ(port, 12);
+}
+
+TEST(FormGUICfg, TheExamplesFollowTheStyle)
+{
+    TFormGUICfg form;
+    const struct
+    {
+        tGUIType style;
+        const char *numeric;
+        const char *alpha;
+    } cases[] = {
+        {gtColumns, " 3  5 11 12 13 16", "A B C F H"},
+        {gtList, "3, 5, 11-13, 16", "A-C, F, H"},
+        {gtElements, "3, 5, 11, 12, 13, 16", "A, B, C, F, H"},
+    };
+    for (const auto &c : cases) {
+        form.SetGuiType(c.style);
+        EXPECT_EQ(form.RadioGroupEquationsGUI->ItemIndex(), int(c.style));
+        EXPECT_EQ(form.EditNumericEquationsGUI->text(), QString::fromLatin1(c.numeric));
+        EXPECT_EQ(form.EditAlphaEquationsGUI->text(), QString::fromLatin1(c.alpha));
+    }
+
+    // A click changes the examples at once; a value that is no style leaves them.
+    form.SetGuiType(gtElements);
+    form.RadioGroupEquationsGUI->Button(1)->click();
+    EXPECT_EQ(form.GuiType(), gtList);
+    EXPECT_EQ(form.EditNumericEquationsGUI->text(), QStringLiteral("3, 5, 11-13, 16"));
+    form.SetGuiType(tGUIType(3));
+    EXPECT_EQ(form.EditAlphaEquationsGUI->text(), QStringLiteral("A-C, F, H"));
+}
+
+TEST(FormGUICfg, CancelKeepsTheCallersStyle)
+{
+    QWidget owner;
+    tGUIType style = gtElements;
+    QTimer::singleShot(0, &owner, [&owner] {
+        auto *form = owner.findChild<TFormGUICfg *>();
+        form->RadioGroupEquationsGUI->Button(0)->click();
+        form->BitBtnCancel->click();
+    });
+    EXPECT_FALSE(SelectEquationStyle(&owner, style));
+    EXPECT_EQ(style, gtElements);
+
+    QTimer::singleShot(0, &owner, [&owner] {
+        auto *form = owner.findChild<TFormGUICfg *>();
+        EXPECT_EQ(form->RadioGroupEquationsGUI->ItemIndex(), int(gtElements));
+        form->RadioGroupEquationsGUI->Button(0)->click();
+        form->BitBtnOK->click();
+    });
+    EXPECT_TRUE(SelectEquationStyle(&owner, style));
+    EXPECT_EQ(style, gtColumns);
+}
+
+TEST(AboutBox, ShowsTheFileVersion)
+{
+    TAboutBox given(nullptr, QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(given.Version->text(), QStringLiteral("Version 1.2.3.4"));
+    TAboutBox built;
+    EXPECT_EQ(built.Version->text(), QStringLiteral("Version " LUMETRA_FILE_VERSION));
+    EXPECT_EQ(built.ProductName->text(), QStringLiteral("Lumetra PC Tools"));
+    EXPECT_EQ(built.windowTitle(), QStringLiteral("About Lumetra PC Tools"));
+    EXPECT_TRUE(built.OKButton->isDefault());
+}
+
+TEST(SpareForms, StopDownloadClosesWithOK)
+{
+    TStopDownloadForm form;
+    QTimer::singleShot(0, &form, [&form] { form.OKBtn->click(); });
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
+    TFrmStatusList list;
+    EXPECT_EQ(list.StatusList->objectName(), QStringLiteral("StatusList"));
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Status"));
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+// The main window over the sample CFG file, shown once, with the scripted boxes and dialogs and
+// settings in a temporary folder; the settings sheets are reached through it.
+
+#include "comms/statusdialog.h"
+#include "framework/undoredo.h"
+#include "model/datamodule.h"
+#include "model/sitefile.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedmessages.h"
+#include "support/tempenv.h"
+#include "ui/calleridsheet.h"
+#include "ui/mainform.h"
+#include "ui/pagingsheet.h"
+#include "ui/siteconfigsheet.h"
+
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &pText, std::ostream *pOut)
+{
+    *pOut << '"' << pText.toStdString() << '"';
+}
+
+namespace settings_testing {
+
+class WindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("LUMETRA_PORTS", ports.path().toLocal8Bit());
+        status = std::make_unique<TfrmStatus>();
+        form = std::make_unique<TMainForm>(status.get(), QStringLiteral(LUMETRA_SAMPLE_CFG));
+        MainForm = form.get();
+        ASSERT_TRUE(form->CfgLoaded());
+        form->FormShow();
+        form->Timer1()->stop();
+        form->Timer2()->stop();
+        ASSERT_FALSE(Site().IsDirty());
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        status.reset();
+    }
+
+    TLumetraSiteFileNew &Site() const { return form->SiteFile(); }
+    TSiteConfigSheet &SiteSheet() const { return *form->SiteConfigSheet(); }
+    TPagingSheet &Paging() const { return *form->PagingSheet(); }
+    TCallerIDSheet &CallerIDs() const { return *form->CallerIDSheet(); }
+
+    // The panel's firmware as the version reply would set it.
+    void SetVersion(const QString &pVersion) { Site().SetMainVersion(pVersion); }
+
+    testing_support::TempSettings settings;
+    testing_support::TempFolder ports;
+    testing_support::ScriptedMessages messages;
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmStatus> status;
+    std::unique_ptr<TMainForm> form;
+};
+
+} // namespace settings_testing
