@@ -175,7 +175,8 @@ void tEquationEditor::BuildForm(const tDesign &pDesign)
     fPickList->SetFixedCols(0);
     fPickList->SetFixedRows(1);
     fPickList->setMinimumHeight(fPickList->DefaultRowHeight() * 13);
-    connect(fPickList, &QTableWidget::cellClicked, this, [this](int row, int) { PickFromList(row); });
+    // As the list's click: a click on a row, or a key that moves to one.
+    fPickList->OnClick = tEvent<void(QObject *)>::Bind(this, [this](QObject *) { PickFromList(fPickList->Row()); });
 
     auto *numberRow = new QHBoxLayout;
     numberRow->addWidget(fLabel1);

@@ -74,7 +74,10 @@ TEST_F(EquationEditorTest, PickingAHeldValueChangesNothingAndSignalsTheSlotThatH
     editor->SetupData(*Zone(1).AreaEqn());
     tFlashRecorder recorder(*editor, 3);
     RunModal(*editor, [&] {
-        editor->PickFromList(PickRow(*editor, QStringLiteral("C")));
+        // A click on the list's row, as the user gives it.
+        platform::StringGrid *list = editor->PickList();
+        const QRect cell = list->visualRect(list->model()->index(PickRow(*editor, QStringLiteral("C")), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
         EXPECT_EQ(SlotTexts(*editor), QStringList({"A", "B", "C", "---", "---", "---", "---", "---"}));
         EXPECT_EQ(editor->CurrentSlot(), 1);
         EXPECT_FALSE(editor->ErrorLabel()->isVisible());
