@@ -5,6 +5,7 @@
 
 #include "uifixture.h"
 
+#include "comms/statusdialog.h"
 #include "controls/stringgrid.h"
 #include "model/areaarray.h"
 #include "model/datamodule.h"
@@ -12,8 +13,11 @@
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
 #include "ui/equationeditor.h"
+#include "ui/mainform.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -95,6 +99,48 @@ protected:
     testing_support::TempFolder folder;
     testing_support::ScriptedMessages messages;
     std::unique_ptr<TData> data;
+};
+
+// Saves pWidget as <name>.png into the folder LUMETRA_SHOTS names, when it is set.
+inline void SaveShot(QWidget *pWidget, const QString &pName)
+{
+    const QString shots = qEnvironmentVariable("LUMETRA_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    pWidget->grab().save(QDir(shots).filePath(pName + QStringLiteral(".png")));
+}
+
+// The main window shown over the small CFG file, its timers stopped: nothing here talks to a
+// panel.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Status = std::make_unique<TfrmStatus>();
+        Form = std::make_unique<TMainForm>(Status.get(), WriteCfgFile(Files));
+        MainForm = Form.get();
+        Form->show();
+        QApplication::processEvents();
+        Form->Timer1()->stop();
+        Form->Timer2()->stop();
+    }
+    void TearDown() override
+    {
+        Form->SiteFile().SetIsDirty(false);
+        Form.reset();
+        Status.reset();
+    }
+
+    TLumetraSiteFileNew &Site() { return Form->SiteFile(); }
+    void Show(QWidget *pSheet) { Form->ConfigPages()->setCurrentWidget(pSheet); }
+
+    testing_support::TempSettings Settings;
+    testing_support::TempFolder Files;
+    testing_support::ScriptedMessages Messages;
+    std::unique_ptr<TfrmStatus> Status;
+    std::unique_ptr<TMainForm> Form;
 };
 
 } // namespace routing_testing
