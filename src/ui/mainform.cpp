@@ -147,6 +147,8 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     fCommsPanel->SetRcvBufferSize(2048);
     fCommsPanel->SetSendBufferSize(2048);
     fCommsPanel->SetAutoOpen(true);
+    // As a form does once its design values are read: the port's characters reach the panel.
+    fCommsPanel->Loaded();
 
     CreateSheets();
     CreateSpeedBar();

@@ -41,11 +41,14 @@ QToolButton *NewSpeedButton(QToolBar *pBar, const char *pName, QAction *pAction,
     return button;
 }
 
+// The tool bar shows and hides a widget through the action it made for it.
+const char kBarAction[] = "barAction";
+
 QPushButton *NewBarButton(QToolBar *pBar, const char *pName, const QString &pCaption)
 {
     auto *button = new QPushButton(pCaption, pBar);
     button->setObjectName(QString::fromLatin1(pName));
-    pBar->addWidget(button);
+    button->setProperty(kBarAction, QVariant::fromValue<QObject *>(pBar->addWidget(button)));
     return button;
 }
 
@@ -195,15 +198,10 @@ void TMainForm::CreateSpeedBar()
     connect(ConvertButton, &QPushButton::clicked, this, [this] { fEventLogSheet->ConvertButtonClick(); });
 }
 
-// A widget in a tool bar shows and hides through its action.
 void TMainForm::SetBarButtonVisible(QPushButton *pButton, bool pVisible)
 {
-    for (QAction *action : SpeedBar->actions()) {
-        if (SpeedBar->widgetForAction(action) == pButton) {
-            action->setVisible(pVisible);
-            return;
-        }
-    }
+    if (auto *action = qobject_cast<QAction *>(pButton->property(kBarAction).value<QObject *>()))
+        action->setVisible(pVisible);
 }
 
 // Commands that would replace the model or start another exchange are not offered while a

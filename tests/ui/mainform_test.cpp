@@ -1,0 +1,323 @@
+// The main window's life cycle, caption, undo wiring, version switches, history, page switching
+// and new setup, offscreen with scripted boxes and dialogs.
+
+#include "framework/registry.h"
+#include "framework/savedialog.h"
+#include "framework/scriptedquestion.h"
+#include "framework/memoproperty.h"
+#include "framework/undoredo.h"
+#include "mainformfixture.h"
+#include "model/loopdevices.h"
+#include "model/pagingmode.h"
+#include "model/siteconfig.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace ui_testing;
+using platform::MessageButton;
+
+namespace {
+
+const QString kNewFileCaption = QStringLiteral("Lumetra PC Tools - <New file>");
+
+class MainFormTest : public MainFormFixture
+{
+protected:
+    // Saves the site under pName in the temporary folder through the Save As dialog.
+    void SaveAs(const QString &pName)
+    {
+        Dialogs.choose(Files.file(pName));
+        Form->FileSaveAsItemClick();
+    }
+    QAction *Action(const char *pName) { return Find<QAction>(pName); }
+};
+
+TEST(MainFormStartup, ACfgFileThatDoesNotLoadShowsOneErrorAndNoWindow)
+{
+    testing_support::TempSettings settings;
+    testing_support::TempFolder files;
+    testing_support::ScriptedMessages messages;
+    QFile broken(files.file(QStringLiteral("broken.cfg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("Not a CFG file\r\n");
+    broken.close();
+    messages.expect(QStringLiteral("CFG file not found. Please reinstall application and try again"));
+
+    TfrmStatus status;
+    TMainForm form(&status, broken.fileName());
+    EXPECT_FALSE(form.CfgLoaded());
+    form.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(messages.shown.size(), 1);
+}
+
+TEST_F(MainFormTest, WithoutACfgFileTheWindowStartsOnTheSiteSheetWithANewSetup)
+{
+    // The program's own CFG file lies beside the executable; the test's has none.
+    Form.reset();
+    Form = std::make_unique<TMainForm>(Status.get(), QString());
+    MainForm = Form.get();
+    ASSERT_TRUE(Form->CfgLoaded());
+    Form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabSiteCfg());
+    EXPECT_EQ(Form->windowTitle(), kNewFileCaption);
+    EXPECT_FALSE(Action("Undo1")->isEnabled());
+    EXPECT_FALSE(Action("FileSaveItem")->isEnabled());
+    // No CFG file: the device-name index is 9.
+    EXPECT_EQ(Site().Device()->Item(1)->TextPtr(), 9);
+}
+
+TEST_F(MainFormTest, TheCaptionFollowsTheFileNameAndItsDirtyState)
+{
+    EXPECT_EQ(Form->windowTitle(), kNewFileCaption);
+    Site().SetClientName(QStringLiteral("Acme"));
+    EXPECT_EQ(Form->windowTitle(), kNewFileCaption + QStringLiteral(" (Modified)"));
+    EXPECT_TRUE(Action("FileSaveItem")->isEnabled());
+
+    SaveAs(QStringLiteral("Site1.NLF"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - Site1"));
+    EXPECT_FALSE(Action("FileSaveItem")->isEnabled());
+    Site().SetClientName(QStringLiteral("Acme 2"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - Site1 (Modified)"));
+}
+
+TEST(MainFormStartup, DirtyChangesBeforeTheWindowShowsLeaveTheCaption)
+{
+    testing_support::TempSettings settings;
+    TfrmStatus status;
+    TMainForm form(&status, SampleCfgFile());
+    form.SiteFile().SetIsDirty(false);
+    form.SiteFile().SetClientName(QStringLiteral("Acme"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Config"));
+    EXPECT_TRUE(form.findChild<QAction *>(QStringLiteral("FileSaveItem"))->isEnabled());
+    form.SiteFile().SetIsDirty(false);
+}
+
+TEST_F(MainFormTest, UndoBringsBackTheSheetTheChangeWasMadeOn)
+{
+    Show(Form->tabGroupConfig());
+    Site().SetClientName(QStringLiteral("Acme"));
+    Show(Form->tabSiteCfg());
+    ASSERT_TRUE(Action("Undo1")->isEnabled());
+
+    Action("Undo1")->trigger();
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabGroupConfig());
+    EXPECT_EQ(Form->HelpContext(), 40);
+    EXPECT_EQ(Site().ClientName(), QString());
+    EXPECT_TRUE(Action("Redo1")->isEnabled());
+    EXPECT_FALSE(Action("Undo1")->isEnabled());
+
+    Show(Form->tabComment());
+    Action("Redo1")->trigger();
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabGroupConfig());
+    EXPECT_EQ(Site().ClientName(), QStringLiteral("Acme"));
+}
+
+struct tVersionCase
+{
+    const char *Version;
+    bool Features;
+    bool RadioPagerForced;
+};
+
+class VersionSwitches : public MainFormFixture, public testing::WithParamInterface<tVersionCase>
+{
+};
+
+TEST_P(VersionSwitches, FollowTheFirmwareRange)
+{
+    const tVersionCase &c = GetParam();
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    Site().SetPagingMode(pmDECT);
+    Site().SetMainVersion(QString::fromLatin1(c.Version));
+    EXPECT_EQ(Form->TabSheetCallerIDConfigEnabled(), c.Features);
+    EXPECT_EQ(Form->ComboBoxPagingModeEnabled(), c.Features);
+    EXPECT_EQ(Form->DECTProtocolEnabled(), c.Features);
+    EXPECT_EQ(Form->SystemNameEnabled(), c.Features);
+    EXPECT_EQ(Site().SiteConfigPage()->SystemNameEnabled(), c.Features);
+    EXPECT_EQ(Site().PagingMode(), c.RadioPagerForced ? pmRadioPager : pmDECT);
+    // The forced paging mode is an ordinary change, kept for Undo.
+    EXPECT_TRUE(Form->UndoRedo().CanUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, VersionSwitches,
+                         testing::Values(tVersionCase{"07A50", false, true}, tVersionCase{"08A00", false, true},
+                                         tVersionCase{"09A00", false, false}, tVersionCase{"10A00", true, false},
+                                         tVersionCase{"Not Available", true, false}));
+
+TEST_F(MainFormTest, TheHistoryMenuShowsTheSavedFilesNewestFirst)
+{
+    for (const char *name : {"a.NLF", "b.NLF", "c.NLF", "d.NLF"}) {
+        Site().SetClientName(QString::fromLatin1(name));
+        SaveAs(QString::fromLatin1(name));
+    }
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Form->History(i)->isVisible(), i < 4) << i;
+    EXPECT_EQ(Form->History(0)->text(), QStringLiteral("&0: d.NLF"));
+    EXPECT_EQ(Form->History(3)->text(), QStringLiteral("&3: a.NLF"));
+
+    // Opening one from the history keeps the sheet and shows the file.
+    Show(Form->tabComment());
+    Form->History(2)->trigger();
+    EXPECT_EQ(Site().ClientName(), QStringLiteral("b.NLF"));
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabComment());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - b"));
+    EXPECT_EQ(Form->History(0)->text(), QStringLiteral("&0: b.NLF"));
+}
+
+TEST_F(MainFormTest, NewAnsweredNoChangesNothing)
+{
+    Show(Form->tabPlaceNames());
+    Site().SetClientName(QStringLiteral("Acme"));
+    Messages.expect(QStringLiteral("This will clear the current setup. Do you wish to continue?"), MessageButton::No);
+    Action("FileNewItem")->trigger();
+    EXPECT_EQ(Site().ClientName(), QStringLiteral("Acme"));
+    EXPECT_TRUE(Action("Undo1")->isEnabled());
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabPlaceNames());
+}
+
+TEST_F(MainFormTest, NewGivesTheNewSetupKeepsTheSheetAndForgetsTheFileName)
+{
+    SaveAs(QStringLiteral("Site1.NLF"));
+    Site().SetClientName(QStringLiteral("Acme"));
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    Site().Device()->Item(7)->SetDevType(3);
+    Show(Form->tabPlaceNames());
+    Messages.expect(QStringLiteral("This will clear the current setup. Do you wish to continue?"), MessageButton::Yes);
+    Action("FileNewItem")->trigger();
+
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabPlaceNames());
+    EXPECT_EQ(Site().ClientName(), QString());
+    EXPECT_EQ(Site().Device()->Item(7)->DevType(), 0);
+    EXPECT_EQ(Site().Device()->Item(1)->DevType(), 8);
+    EXPECT_TRUE(Site().Device()->Item(1)->DeviceEnabled());
+    EXPECT_EQ(Site().MainVersion(), QStringLiteral("Not Available"));
+    EXPECT_EQ(Site().Max_Zone(), 32);
+    EXPECT_FALSE(Action("Undo1")->isEnabled());
+    EXPECT_FALSE(Site().IsDirty());
+    EXPECT_EQ(Form->windowTitle(), kNewFileCaption);
+
+    // A later Save asks for a name instead of writing over Site1.
+    const QByteArray before = [&] {
+        QFile f(Files.file(QStringLiteral("Site1.NLF")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Site().SetClientName(QStringLiteral("Other"));
+    Dialogs.cancel();
+    Action("FileSaveItem")->trigger();
+    QFile after(Files.file(QStringLiteral("Site1.NLF")));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+}
+
+TEST_F(MainFormTest, ANewSetupHoldsTheDefaults)
+{
+    EXPECT_EQ(Site().SiteConfigPage()->SystemName(), QStringLiteral("    Lumetra"));
+    EXPECT_EQ(Site().AL2Code(), QStringLiteral("3312"));
+    EXPECT_EQ(Site().AL3Code(), QStringLiteral("1231"));
+    EXPECT_EQ(Site().CallCode(), QStringLiteral("DADU"));
+    EXPECT_EQ(Site().InstallDate(), QStringLiteral("__/__/__"));
+    EXPECT_EQ(Site().NightModeTime(), QStringLiteral("19:00"));
+    EXPECT_EQ(Site().DayModeTime(), QStringLiteral("07:30"));
+    EXPECT_EQ(Site().PagerLevel(), 6);
+    EXPECT_TRUE(Site().AttackState());
+    EXPECT_FALSE(Site().EmergState());
+    EXPECT_EQ(Site().GetCallerID(255), QStringLiteral("User 255"));
+    int fitted = 0;
+    for (int i = 1; i <= Site().Max_Device(); ++i)
+        fitted += Site().Device()->Item(i)->DevType() != 0;
+    EXPECT_EQ(fitted, 1);
+}
+
+TEST_F(MainFormTest, ClosingADirtyFileAsksAndCancelKeepsTheWindow)
+{
+    property_testing::tScriptedQuestion question;
+    Data->PexSaveDialogLumetra()->SetQuestionFactory(question.Factory());
+    Site().SetClientName(QStringLiteral("Acme"));
+
+    question.answers = {tPexNotSavedQuestion::nsCancel};
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->isVisible());
+
+    question.answers = {tPexNotSavedQuestion::nsYes};
+    Dialogs.choose(Files.file(QStringLiteral("kept.NLF")));
+    EXPECT_TRUE(Form->close());
+    EXPECT_TRUE(QFile::exists(Files.file(QStringLiteral("kept.NLF"))));
+    EXPECT_EQ(question.asked, 2);
+}
+
+TEST_F(MainFormTest, ClosingADirtyFileAnsweredNoClosesWithoutSaving)
+{
+    property_testing::tScriptedQuestion question;
+    Data->PexSaveDialogLumetra()->SetQuestionFactory(question.Factory());
+    Site().SetClientName(QStringLiteral("Acme"));
+    question.answers = {tPexNotSavedQuestion::nsNo};
+    EXPECT_TRUE(Form->close());
+    EXPECT_TRUE(Dialogs.shown.isEmpty());
+}
+
+struct tSheetCase
+{
+    const char *Sheet;
+    const char *Load;
+    int HelpContext;
+};
+
+class SheetSwitching : public MainFormFixture, public testing::WithParamInterface<tSheetCase>
+{
+};
+
+TEST_P(SheetSwitching, SetsTheTransferButtonsAndTheHelpContext)
+{
+    const tSheetCase &c = GetParam();
+    Show(Find<QWidget>(c.Sheet));
+    auto *load = Find<QPushButton>("btnLoadFromPanel");
+    if (c.Load) {
+        EXPECT_EQ(load->text(), QString::fromLatin1(c.Load));
+        EXPECT_TRUE(load->isVisible());
+    } else {
+        EXPECT_FALSE(load->isVisible());
+    }
+    EXPECT_EQ(Find<QPushButton>("ClearLogButton")->isVisible(), QByteArray(c.Sheet) == "tabViewLog");
+    EXPECT_EQ(Form->HelpContext(), c.HelpContext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetSwitching,
+    testing::Values(tSheetCase{"tabLoopSummary", "Load Device Data From Controller", 10},
+                    tSheetCase{"tabDevices", "Load Device Data From Controller", 20},
+                    tSheetCase{"tabZoneCfg", "Load Zone Configuration From Controller", 30},
+                    tSheetCase{"tabGroupConfig", "Load Group Config From Controller", 40},
+                    tSheetCase{"tabPlaceNames", "Load Place Names From Controller", 50},
+                    tSheetCase{"TabSheetPagerConfig", "Load Pager codes From Controller", 500},
+                    tSheetCase{"TabSheetCallerIDConfig", "Load Caller IDs From Controller", 510},
+                    tSheetCase{"tabViewLog", nullptr, 80}, tSheetCase{"tabComment", nullptr, 90}));
+
+TEST_F(MainFormTest, TheCommentsSheetEditsTheSiteFilesComments)
+{
+    Show(Form->tabComment());
+    Form->MemoComments()->setPlainText(QStringLiteral("Line 1\nLine 2"));
+    EXPECT_EQ(Site().Comments()->Lines(), (QStringList{QStringLiteral("Line 1"), QStringLiteral("Line 2")}));
+    Form->ActionUndoExecute();
+    EXPECT_EQ(Form->MemoComments()->toPlainText(), QString());
+    SaveShot(Form.get(), QStringLiteral("mainform-comments"));
+}
+
+TEST_F(MainFormTest, TheWholeTransfersAreNotOfferedOnTheEventLogSheet)
+{
+    Show(Form->tabViewLog());
+    EXPECT_FALSE(Find<QToolButton>("btnLoadAllFromPanel")->isEnabled());
+    EXPECT_FALSE(Find<QToolButton>("btnSaveAllToPanel")->isEnabled());
+    Show(Form->tabSiteCfg());
+    EXPECT_TRUE(Find<QToolButton>("btnLoadAllFromPanel")->isEnabled());
+    SaveShot(Form.get(), QStringLiteral("mainform-site"));
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// Transfers driven through the main window against the panel simulator over a pty: whole and
+// single-page saves and loads at every firmware range, retries and the give-up, the program link,
+// Cancel, duplicated handshake replies, and the connection verdict.
+
+#include "comms/commspanel.h"
+#include "comms/linkhandler.h"
+#include "mainformfixture.h"
+#include "model/allcfgdata.h"
+#include "model/loopdevices.h"
+#include "model/populatedsite.h"
+#include "panel/panelline.h"
+#include "panel/panelsimulator.h"
+#include "panel/panelstore.h"
+#include "ui/transfersequencer.h"
+
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ui_testing;
+using panel_sim::PanelSimulator;
+using panel_sim::PanelStore;
+using panel_sim::Reply;
+using platform::MessageButton;
+
+namespace {
+
+constexpr int kPort = 7;
+const QString kGiveUp = QStringLiteral("Error: cannot communicate with panel");
+const QString kNotFitted = QStringLiteral(
+    "The NVM Program link is not fitted in the panel. Please fit the link and select Retry. Press Abort to exit.");
+
+// Records written by the model, filed straight into a store: what a faultless line leaves.
+class tStoreSender : public tRecordSender
+{
+public:
+    explicit tStoreSender(PanelStore &pStore) : fStore(pStore) {}
+    void SendRecord(QChar RecordType, const QString &RecordData) override
+    {
+        fStore.write(quint8(RecordType.unicode()), RecordData.toLatin1());
+    }
+    void SendFullRecord(const QString &) override {}
+
+private:
+    PanelStore &fStore;
+};
+
+class MainFormTransfer : public MainFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Line->isUp()) << qPrintable(Line->error());
+        qputenv("LUMETRA_PORTS", Ports.path().toLocal8Bit());
+        MainFormFixture::SetUp();
+        // The timers are driven by hand, so every exchange in a test is one it asked for.
+        Form->Timer1()->stop();
+        Form->Timer2()->stop();
+        TCommsPanel &panel = Form->CommsPanel();
+        panel.CloseComms();
+        panel.SetInputTimeOut(300);
+        panel.SetPort(kPort);
+        panel.ComPort1().SetComPortPollingDelay(1);
+    }
+    void TearDown() override
+    {
+        MainFormFixture::TearDown();
+        qunsetenv("LUMETRA_PORTS");
+    }
+
+    TTransferSequencer &Sequencer() { return Form->Sequencer(); }
+    bool WaitForEnd(int pMs = 60000)
+    {
+        const bool ended = panel_sim::waitUntil([&] { return !Sequencer().Running(); }, pMs);
+        if (!ended)
+            ADD_FAILURE() << "frames: " << Sim.frameTypes().left(200).toStdString() << " state " << int(Sequencer().DataType())
+                          << " open " << Form->CommsPanel().IsOpen() << " mode " << int(Form->CommsHandler().Mode());
+        return ended;
+    }
+    void SaveAll()
+    {
+        Form->btnSaveAllToPanelClick();
+        EXPECT_TRUE(WaitForEnd()) << "the save ended";
+    }
+    void LoadAll()
+    {
+        Form->btnLoadAllFromPanelClick();
+        EXPECT_TRUE(WaitForEnd()) << "the load ended";
+    }
+    // The store the model's records make when every one arrives.
+    PanelStore StoreOfModel()
+    {
+        PanelStore store;
+        store.setFirmwareVersion(Site().MainVersion().toLatin1());
+        tStoreSender sender(store);
+        tLAllCfgData *data = Site().AllCfgData();
+        data->SetTransferStatus(nullptr);
+        for (bool more = data->StartSave(&sender); more; more = data->ContinueSave(&sender)) {
+        }
+        Site().SetTransferStatus(Status.get());
+        return store;
+    }
+    void NewSetup()
+    {
+        Messages.expect(QStringLiteral("This will clear the current setup. Do you wish to continue?"), MessageButton::Yes);
+        Form->btnNewClick();
+    }
+    int Count(char pType) const { return int(Sim.frameTypes().count(pType)); }
+
+    panel_sim::PortsFolder Ports;
+    std::unique_ptr<panel_sim::PanelLine> Line = std::make_unique<panel_sim::PanelLine>(Ports.path(), kPort);
+    PanelSimulator Sim{*Line};
+};
+
+class WholeTransfer : public MainFormTransfer, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(WholeTransfer, SaveEverythingThenLoadItIntoANewSetup)
+{
+    Sim.setFirmwareVersion(QByteArray(GetParam()));
+    // The site sheet's refill applies its mode interplay to what it shows; the populated values
+    // are not all consistent with it, so the transfers run on a sheet that only shows.
+    Show(Form->tabComment());
+    model_testing::Populate(&Site());
+    SaveAll();
+    EXPECT_EQ(Site().MainVersion(), QString::fromLatin1(GetParam()));
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+    EXPECT_TRUE(Sim.unstoredWrites().isEmpty());
+    EXPECT_EQ(Count('B'), 1) << "the program link is checked once";
+    EXPECT_FALSE(Status->isVisible());
+
+    NewSetup();
+    LoadAll();
+    EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+    EXPECT_EQ(Count('B'), 1) << "a load does not check the program link";
+    EXPECT_EQ(Sequencer().DataRetry(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, WholeTransfer, testing::Values("07A99", "08A00", "09A00", "10A00"));
+
+TEST_F(MainFormTransfer, EachPageSavesAndLoadsOnItsOwn)
+{
+    Sim.setFirmwareVersion("10A00");
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    model_testing::Populate(&Site());
+    const PanelStore untouched = Sim.store();
+    const char *sheets[] = {"tabLoopSummary", "tabDevices", "tabZoneCfg", "tabGroupConfig",
+                            "tabPlaceNames", "tabSiteCfg", "TabSheetPagerConfig", "TabSheetCallerIDConfig"};
+    for (const char *sheet : sheets) {
+        Show(Find<QWidget>(sheet));
+        Form->btnSavetoPanelClick();
+        ASSERT_TRUE(WaitForEnd()) << sheet;
+    }
+    EXPECT_NE(Sim.store().differences(untouched), QStringList());
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+
+    NewSetup();
+    for (const char *sheet : sheets) {
+        Show(Find<QWidget>(sheet));
+        Site().SetIsDirty(false);
+        Form->btnLoadFromPanelClick();
+        ASSERT_TRUE(WaitForEnd()) << sheet;
+    }
+    EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+}
+
+TEST_F(MainFormTransfer, TenNaksResendTheSameRecordAndTheEleventhGivesUpOnce)
+{
+    Sim.setFirmwareVersion("10A00");
+    int frames = 0;
+    int firstNak = -1;
+    Sim.onFrame = [&](const panel_sim::PcFrame &) {
+        if (++frames == 20) {
+            firstNak = int(Sim.frames().size());
+            Sim.script(Reply::Nak, 11);
+        }
+    };
+    Messages.expect(kGiveUp);
+    Form->btnSaveAllToPanelClick();
+    ASSERT_TRUE(WaitForEnd());
+    ASSERT_GT(firstNak, 0);
+    const QList<panel_sim::PcFrame> &sent = Sim.frames();
+    ASSERT_GE(sent.size(), firstNak + 10);
+    for (int i = firstNak; i < firstNak + 10; ++i) {
+        EXPECT_EQ(sent[i].type, sent[firstNak - 1].type) << i;
+        EXPECT_EQ(sent[i].data, sent[firstNak - 1].data) << i;
+    }
+    EXPECT_TRUE(Sequencer().CommsCancel());
+    EXPECT_FALSE(Status->isVisible());
+    EXPECT_FALSE(Form->CommsPanel().IsOpen());
+    // A new transfer counts from zero again and runs to its end.
+    SaveAll();
+    EXPECT_FALSE(Sequencer().CommsCancel());
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+}
+
+TEST_F(MainFormTransfer, AProgramLinkNotFittedAsksAndRetryGoesOn)
+{
+    Sim.setFirmwareVersion("10A00");
+    Sim.setLinkFitted(false);
+    Messages.expect(kNotFitted, MessageButton::Retry);
+    Messages.whileShown = [&](const platform::MessageRequest &) {
+        EXPECT_TRUE(Form->NVMMessageVisible());
+        Sim.setLinkFitted(true);
+    };
+    SaveAll();
+    EXPECT_EQ(Count('B'), 2);
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+}
+
+TEST_F(MainFormTransfer, AProgramLinkNotFittedAndAbortEndsTheTransfer)
+{
+    Sim.setLinkFitted(false);
+    Messages.expect(kNotFitted, MessageButton::Abort);
+    Form->btnSaveAllToPanelClick();
+    ASSERT_TRUE(WaitForEnd(10000));
+    EXPECT_FALSE(Status->isVisible());
+    EXPECT_EQ(Count('\\'), 0) << "no version request after Abort";
+}
+
+TEST_F(MainFormTransfer, CancelEndsTheTransferAndTheCommandsComeBack)
+{
+    Sim.setFirmwareVersion("10A00");
+    Form->btnLoadAllFromPanelClick();
+    EXPECT_FALSE(Find<QAction>("FileNewItem")->isEnabled()) << "no New while a transfer runs";
+    EXPECT_FALSE(Find<QToolButton>("btnSaveAllToPanel")->isEnabled());
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().DataType() == dtContinueLoad; }, 10000));
+    Form->Sequencer().StatusCancel();
+    EXPECT_FALSE(Sequencer().Running());
+    EXPECT_TRUE(Find<QAction>("FileNewItem")->isEnabled());
+    EXPECT_TRUE(Find<QToolButton>("btnSaveAllToPanel")->isEnabled());
+}
+
+TEST_F(MainFormTransfer, ASecondHandshakeReplyLeadsToOneVersionRequestAndNoDeviceOutOfPlace)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    model_testing::Populate(&Site());
+    SaveAll();
+    NewSetup();
+    Form->CommsHandler().SetMode(mIdle);
+    // The panel answers the handshake twice, as when a polling handshake crosses the one that
+    // starts the transfer.
+    bool doubled = false;
+    Sim.onFrame = [&](const panel_sim::PcFrame &pFrame) {
+        if (pFrame.type == 'A' && !doubled) {
+            doubled = true;
+            Sim.sendRecord('A', QByteArray());
+        }
+    };
+    const int versionsBefore = Count('\\');
+    LoadAll();
+    EXPECT_TRUE(doubled);
+    EXPECT_EQ(Count('\\') - versionsBefore, 1);
+    EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+}
+
+TEST_F(MainFormTransfer, TheConnectionVerdictFollowsTheHandshakes)
+{
+    ASSERT_TRUE(Form->CommsPanel().OpenComms());
+    Form->Timer2Timer();
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().AutoHandshake(); }, 5000));
+    Form->Timer1Timer();
+    EXPECT_EQ(Find<QStatusBar>("StatusBarConnection")->currentMessage(), QStringLiteral("Connection Status: Connected"));
+    // Nothing more arrives: the next verdict, two ticks later, says so.
+    for (int i = 0; i < 3; ++i)
+        Form->Timer1Timer();
+    EXPECT_EQ(Find<QStatusBar>("StatusBarConnection")->currentMessage(), QStringLiteral("Connection Status: Disconnected"));
+}
+
+TEST_F(MainFormTransfer, TheEventLogSheetSwitchesTheLinkToLogModeAndBack)
+{
+    ASSERT_TRUE(Form->CommsPanel().OpenComms());
+    Show(Form->tabViewLog());
+    EXPECT_EQ(Form->CommsHandler().Mode(), mLogMode);
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Count('V') == 1; }, 5000));
+    // Leaving sends the handshake; the panel's answer brings the link to normal mode.
+    Show(Form->tabSiteCfg());
+    EXPECT_NE(Form->CommsHandler().Mode(), mLogMode);
+    EXPECT_TRUE(panel_sim::waitUntil([&] { return Sim.frameTypes().endsWith('A'); }, 5000));
+}
+
+} // namespace
