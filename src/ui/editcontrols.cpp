@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,6 +16,28 @@ bool IsQtMaskCode(QChar c)
 {
     return QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\").contains(c);
 }
+
+// Refuses an edit that would make the text longer than the limit, unless it shortens a text
+// that code made longer.
+class tLengthValidator final : public QValidator
+{
+public:
+    tLengthValidator(const QLineEdit *pEdit, int pMaxLength)
+        : QValidator(const_cast<QLineEdit *>(pEdit))
+        , fEdit(pEdit)
+        , fMaxLength(pMaxLength)
+    {
+    }
+
+    State validate(QString &pInput, int &) const override
+    {
+        return pInput.size() <= fMaxLength || pInput.size() < fEdit->text().size() ? Acceptable : Invalid;
+    }
+
+private:
+    const QLineEdit *fEdit;
+    int fMaxLength;
+};
 
 } // namespace
 
@@ -62,6 +85,13 @@ TKeyEdit::TKeyEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TKeyEdit::SetMaxLength(int pValue)
+{
+    fMaxLength = pValue;
+    delete validator();
+    setValidator(pValue > 0 ? new tLengthValidator(this, pValue) : nullptr);
 }
 
 void TKeyEdit::keyPressEvent(QKeyEvent *event)

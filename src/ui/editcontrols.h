@@ -33,6 +33,11 @@ public:
     int Tag() const { return fTag; }
     void SetTag(int pTag) { fTag = pTag; }
 
+    // Limits what is typed or pasted; text set by code is shown whole, so a longer value
+    // from a file is never cut merely by being shown. 0 is no limit.
+    int MaxLength() const { return fMaxLength; }
+    void SetMaxLength(int pValue);
+
     // The text with the mask's blank characters in place, as a masked edit gives it.
     QString MaskedText() const { return inputMask().isEmpty() ? text() : displayText(); }
 
@@ -44,6 +49,7 @@ protected:
 
 private:
     int fTag = 0;
+    int fMaxLength = 0;
 };
 
 // An integer spin edit that also tells when the focus leaves it.

@@ -83,7 +83,6 @@ QWidget *TPagingSheet::CreateAreaControl()
     AreaTabs->setExpanding(false);
     AreaTabs->setUsesScrollButtons(false);
     AreaTabs->setDrawBase(false);
-    AreaTabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: 28px; }"));
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
         AreaTabs->addTab(QString(QChar(letter)));
     column->addWidget(AreaTabs);
@@ -125,12 +124,11 @@ QWidget *TPagingSheet::CreateAreaControl()
         MskCapCodeDay[i] = MaskEdit(QStringLiteral("MskCapCodeDay%1").arg(n), n, QStringLiteral("0000000;1;_"), width, page);
         MskCapCodeNight[i] =
             MaskEdit(QStringLiteral("MskCapCodeNight%1").arg(n), n, QStringLiteral("0000000;1;_"), width, page);
-        MskCapCodeDay[i]->setMaxLength(7);
-        MskCapCodeNight[i]->setMaxLength(7);
         codes->addWidget(CapCodeLabel[i], n, 0);
         codes->addWidget(MskCapCodeDay[i], n, 1);
         codes->addWidget(MskCapCodeNight[i], n, 2);
     }
+    codes->setColumnMinimumWidth(0, 100);
     row->addLayout(codes);
     row->addStretch();
     return TabControlPagerConfigArea;

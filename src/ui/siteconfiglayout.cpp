@@ -30,8 +30,7 @@ TKeyEdit *Edit(const QString &pName, int pMaxLength, QWidget *parent)
 {
     auto *edit = new TKeyEdit(parent);
     edit->setObjectName(pName);
-    if (pMaxLength > 0)
-        edit->setMaxLength(pMaxLength);
+    edit->SetMaxLength(pMaxLength);
     return edit;
 }
 

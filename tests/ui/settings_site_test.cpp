@@ -206,6 +206,8 @@ TEST_F(SiteConfigSheetTest, ALoggerSettingBeyondTheListIsShownAsNoneAndKept)
 TEST_F(SiteConfigSheetTest, CtrlClickUnlocksTheFirmwareVersion)
 {
     TKeyEdit *edit = SiteSheet().EditFirmwareVersion;
+    // Shown whole although longer than what may be typed.
+    EXPECT_EQ(edit->text(), form->Translate(QStringLiteral("Not Available")));
     ASSERT_TRUE(edit->isReadOnly());
     QTest::mouseClick(edit, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_TRUE(edit->isReadOnly());
