@@ -1,39 +1,131 @@
 #include "ui/eventlogsheet.h"
 
+#include "ui/devicesummarysheet.h"
+#include "ui/groupsheet.h"
 #include "ui/mainform.h"
+#include "ui/placenamesheet.h"
+#include "ui/siteconfigsheet.h"
+#include "ui/zonesheet.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TOKCustomNameDlg::TOKCustomNameDlg(QWidget *parent)
+    : QDialog(parent)
+    , fChkBox1(new QCheckBox(QStringLiteral("Update Custom Place Names"), this))
+{
+    setObjectName(QStringLiteral("OKCustomNameDlg"));
+    setWindowTitle(QStringLiteral("Convert"));
+    fChkBox1->setObjectName(QStringLiteral("chkBox1"));
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("Begin"), QDialogButtonBox::AcceptRole);
+    QPushButton *cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fChkBox1);
+    layout->addWidget(buttons);
+}
 
 TEventLogSheet::TEventLogSheet(TMainForm &pForm, QWidget *parent)
     : QWidget(parent)
     , fForm(pForm)
+    , fEventLog(new QPlainTextEdit(this))
 {
+    fEventLog->setObjectName(QStringLiteral("EventLog"));
+    fEventLog->setReadOnly(true);
+    fEventLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    fEventLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fEventLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(12);
+    fEventLog->setFont(font);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fEventLog);
+}
+
+TEventLogSheet::~TEventLogSheet() = default;
+
+void TEventLogSheet::Attach()
+{
+    fPage = std::make_unique<TEventLogPage>(*Data, *this, &fForm.UndoRedo());
 }
 
 void TEventLogSheet::ClearLog()
 {
+    fEventLog->clear();
 }
 
 void TEventLogSheet::AddLogLine(const QString &pLine)
 {
-    Q_UNUSED(pLine);
-}
-
-tEventLogLines *TEventLogSheet::Lines()
-{
-    return nullptr;
+    if (fPage)
+        fPage->CommsHandlerRcvLogLine(pLine);
+    else
+        AppendLogLine(pLine);
 }
 
 void TEventLogSheet::ClearLogButtonClick()
 {
+    fPage->LogButtonClear();
 }
 
 void TEventLogSheet::LoadLogButtonClick()
 {
+    fPage->LoadLogButtonClick();
 }
 
 void TEventLogSheet::SaveLogButtonClick()
 {
+    fPage->SaveLogButtonClick();
 }
 
 void TEventLogSheet::ConvertButtonClick()
 {
+    fPage->ConvertButtonClick();
+}
+
+QStringList TEventLogSheet::LogLines() const
+{
+    const QString text = fEventLog->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TEventLogSheet::SetLogLines(const QStringList &pLines)
+{
+    fEventLog->setPlainText(pLines.join(QLatin1Char('\n')));
+}
+
+void TEventLogSheet::AppendLogLine(const QString &pLine)
+{
+    fEventLog->appendPlainText(pLine);
+}
+
+bool TEventLogSheet::AskConvert(bool &pUpdateCustomNames)
+{
+    TOKCustomNameDlg dialog(this);
+    dialog.chkBox1()->setChecked(false);
+    const bool begin = ExecConvertQuestion ? ExecConvertQuestion(dialog) : dialog.exec() == QDialog::Accepted;
+    pUpdateCustomNames = dialog.chkBox1()->isChecked();
+    return begin;
+}
+
+void TEventLogSheet::RefreshConvertedPages()
+{
+    const bool wasUpdating = fForm.UpdatingPage();
+    fForm.SetUpdatingPage(true);
+    fForm.DeviceSummarySheet()->FillZoneList();
+    fForm.ZoneSheet()->ShowZoneEquations();
+    fForm.SiteConfigSheet()->RefreshSiteConfigPage();
+    fForm.GroupSheet()->ShowGroupEquations();
+    fForm.PlaceNameSheet()->ShowCustomNames();
+    fForm.DeviceSummarySheet()->RefreshSummaryPage();
+    fForm.SetUpdatingPage(wasUpdating);
 }

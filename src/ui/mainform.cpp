@@ -23,7 +23,9 @@
 #include "ui/devicesummarysheet.h"
 #include "ui/eventlogsheet.h"
 #include "ui/groupsheet.h"
+#include "ui/legacysitefile.h"
 #include "ui/loopframe.h"
+#include "ui/mainformlegacy.h"
 #include "ui/mainformtransfer.h"
 #include "ui/pagingsheet.h"
 #include "ui/placenamesheet.h"
@@ -190,6 +192,9 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     fSequencer = std::make_unique<TTransferSequencer>(*fTransferHost, *fCommsHandler, *fCommsPanel, *site);
     fSequencer->Attach();
     fCommsHandler->SetOnRcvLogLine(TLLogAction::Bind(this, &TMainForm::CommsHandlerRcvLogLine));
+    fEventLogSheet->Attach();
+    fLegacyWindow = std::make_unique<tMainLegacyWindow>(*this);
+    fLegacy = std::make_unique<TVantorKitFile>(*fData, *fLegacyWindow, fUndoRedo.get());
     if (fStatus)
         site->SetTransferStatus(fStatus);
 
@@ -273,7 +278,7 @@ void TMainForm::FormShow()
         fConfigPages->setCurrentWidget(tabSiteCfg());
         fLastSheet = tabSiteCfg();
     }
-    fData->SetEventLog(fEventLogSheet->Lines());
+    fData->SetEventLog(fEventLogSheet->LogLinesForReport());
     fData->SiteFile()->SetIsDirty(false);
     fCommsHandler->SetMode(mNormalMode);
     SetConnectionStatus(Translate(QStringLiteral("Attempting to connect")) + QStringLiteral("..."));

@@ -34,7 +34,9 @@ class TTransferSequencer;
 class TZoneSheet;
 class TfrmLoop;
 class TfrmStatus;
+class tMainLegacyWindow;
 class tMainTransferHost;
+class TVantorKitFile;
 class tUndoRedo;
 
 // The program's main window: the ten configuration sheets, the menu and tool bar with every
@@ -150,6 +152,7 @@ public:
     void btnSavetoPanelClick();
     void OpenInifile();
     void SaveInifileAs();
+    TVantorKitFile &Legacy() const { return *fLegacy; }
 
     // --- new setup ------------------------------------------------------------------------
     void InitDeviceSummary();
@@ -172,6 +175,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class tMainLegacyWindow;
     friend class tMainTransferHost;
 
     void FormCreate(const QString &pCfgFileName);
@@ -206,7 +210,6 @@ private:
     bool fUpdatingPage = false;
     int fCapCodeArea = 1;
     int fHelpContext = 60;
-    QString FIniFilename;
     QString fMainFormCaption;
     bool fTabSheetCallerIDConfigEnabled = true;
     bool fComboBoxPagingModeEnabled = true;
@@ -218,6 +221,8 @@ private:
     std::unique_ptr<TLCommsHandler> fCommsHandler;
     std::unique_ptr<tMainTransferHost> fTransferHost;
     std::unique_ptr<TTransferSequencer> fSequencer;
+    std::unique_ptr<tMainLegacyWindow> fLegacyWindow;
+    std::unique_ptr<TVantorKitFile> fLegacy;
     TfrmStatus *fStatus = nullptr;
 
     QTabWidget *fConfigPages = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/devicesummarysheet.h"
 #include "ui/eventlogsheet.h"
 #include "ui/groupsheet.h"
+#include "ui/legacysitefile.h"
 #include "ui/loopframe.h"
 #include "ui/newsetup.h"
 #include "ui/pagingsheet.h"
@@ -96,7 +97,7 @@ void TMainForm::btnNewClick()
         return;
     fDeviceSummarySheet->ResetCurrentCell();
     const int sheet = fConfigPages->currentIndex();
-    FIniFilename.clear();
+    fLegacy->SetIniFilename(QString());
     ClearSetup();
     // A new setup is no longer the file it replaced: a later Save asks for a name.
     fData->SiteFile()->ForgetFileName();
@@ -182,10 +183,13 @@ void TMainForm::UpdateHistoryItem(int i)
 
 void TMainForm::OpenInifile()
 {
+    if (!fSequencer->Running())
+        fLegacy->OpenInifile();
 }
 
 void TMainForm::SaveInifileAs()
 {
+    fLegacy->SaveInifileAs();
 }
 
 // --- settings and help ----------------------------------------------------------------------

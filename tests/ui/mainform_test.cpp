@@ -320,4 +320,29 @@ TEST_F(MainFormTest, TheWholeTransfersAreNotOfferedOnTheEventLogSheet)
     SaveShot(Form.get(), QStringLiteral("mainform-site"));
 }
 
+TEST_F(MainFormTest, ExportAndImportThroughTheFileMenu)
+{
+    Site().SetClientName(QStringLiteral("Exported"));
+    Site().Device()->Item(9)->SetDevType(3);
+    const QString file = Files.file(QStringLiteral("site.LCF"));
+    Dialogs.choose(file);
+    Messages.expect(file + QStringLiteral("\nThis file does not exist.\nDo you want to create it?"), MessageButton::Yes);
+    Action("Export1")->trigger();
+    ASSERT_TRUE(QFile::exists(file));
+
+    Site().SetIsDirty(false);
+    Show(Form->tabGroupConfig());
+    Dialogs.choose(file);
+    Action("Import1")->trigger();
+    EXPECT_EQ(Site().ClientName(), QStringLiteral("Exported"));
+    EXPECT_EQ(Site().Device()->Item(9)->DevType(), 3);
+    EXPECT_EQ(Form->ActiveSheet(), Form->tabGroupConfig());
+    EXPECT_TRUE(Form->ConfigPages()->isVisible());
+    EXPECT_FALSE(Status->isVisible());
+    EXPECT_EQ(Form->windowTitle(), kNewFileCaption + QStringLiteral(" (Modified)"));
+    // One step takes the whole import back.
+    Action("Undo1")->trigger();
+    EXPECT_EQ(Site().ClientName(), QString());
+}
+
 } // namespace

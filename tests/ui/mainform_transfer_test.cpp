@@ -13,6 +13,7 @@
 #include "panel/panelstore.h"
 #include "ui/transfersequencer.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -272,10 +273,14 @@ TEST_F(MainFormTransfer, TheConnectionVerdictFollowsTheHandshakes)
 
 TEST_F(MainFormTransfer, TheEventLogSheetSwitchesTheLinkToLogModeAndBack)
 {
+    Sim.setLogLines({QByteArray("12:00 Call Room 1"), QByteArray("12:01 Reset Room 1")});
     ASSERT_TRUE(Form->CommsPanel().OpenComms());
     Show(Form->tabViewLog());
     EXPECT_EQ(Form->CommsHandler().Mode(), mLogMode);
     ASSERT_TRUE(panel_sim::waitUntil([&] { return Count('V') == 1; }, 5000));
+    auto *view = Find<QPlainTextEdit>("EventLog");
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return view->toPlainText().contains(QStringLiteral("Reset Room 1")); }, 5000));
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("12:00 Call Room 1\n12:01 Reset Room 1"));
     // Leaving sends the handshake; the panel's answer brings the link to normal mode.
     Show(Form->tabSiteCfg());
     EXPECT_NE(Form->CommsHandler().Mode(), mLogMode);
