@@ -74,6 +74,36 @@ void tInCommsRecord::Clear()
     fChecksumOK = false;
 }
 
+void tInCommsRecord::SetMode(TLCommsHandlerMode pMode)
+{
+    if (fMode == mLogMode && pMode != mLogMode) {
+        const bool lineInFlight = fState != sComplete && !fData.isEmpty();
+        fLogTail = lineInFlight ? ltToCR : ltLF;
+        fLogTailClock.start();
+        Clear();
+    }
+    fMode = pMode;
+}
+
+bool tInCommsRecord::DropLogTail(QChar NewVal)
+{
+    if (fLogTail == ltNone)
+        return false;
+    if (fLogTailClock.elapsed() > kQuietGapMs) {
+        // The line fell quiet: what comes now is the panel's answer.
+        fLogTail = ltNone;
+        return false;
+    }
+    fLogTailClock.restart();
+    if (fLogTail == ltToCR) {
+        if (NewVal.unicode() == kCR)
+            fLogTail = ltLF;
+        return true;
+    }
+    fLogTail = ltNone;
+    return NewVal.unicode() == kLF;
+}
+
 void tInCommsRecord::ClearToCR()
 {
     if (fData.endsWith(QChar(kCR)))
@@ -103,6 +133,8 @@ void tInCommsRecord::AddChar(QChar NewVal)
         AddLogChar(NewVal);
         return;
     }
+    if (DropLogTail(NewVal))
+        return;
     const quint8 byte = byteOf(NewVal);
     switch (fState) {
     case sComplete:

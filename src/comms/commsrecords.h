@@ -3,6 +3,7 @@
 #include "framework/event.h"
 
 #include <QChar>
+#include <QElapsedTimer>
 #include <QString>
 
 // The state of a record being received, the type spelling included.
@@ -66,7 +67,11 @@ public:
     void ClearToCR();
 
     TLCommsHandlerMode Mode() const { return fMode; }
-    void SetMode(TLCommsHandlerMode pMode) { fMode = pMode; }
+    // Leaving log mode in the middle of a log line drops the rest of that line (up to its CR
+    // and LF, or until the line falls quiet) before records are read again, so the tail of the
+    // line is never taken for a record that swallows the replies after it.
+    void SetMode(TLCommsHandlerMode pMode);
+    static constexpr int kQuietGapMs = 100;
     QChar ChecksumRcvd() const { return fChecksumRcvd; }
     bool ChecksumOK() const { return fChecksumOK; }
 
@@ -80,7 +85,11 @@ public:
     void SetOnNak(const TLCommAction &pEvent) { fOnNak = pEvent; }
 
 private:
+    enum tLogTail { ltNone, ltToCR, ltLF };
+
     void AddLogChar(QChar NewVal);
+    // True when the character belongs to the tail of a log line and is dropped.
+    bool DropLogTail(QChar NewVal);
 
     TLCommAction fOnRcvRec;
     TLCommsHandlerMode fMode = mIdle;
@@ -89,4 +98,6 @@ private:
     TLCommAction fOnNak;
     QChar fChecksumRcvd;
     bool fChecksumOK = false;
+    tLogTail fLogTail = ltNone;
+    QElapsedTimer fLogTailClock;
 };

@@ -2,6 +2,8 @@
 
 #include "linefixture.h"
 
+#include <QThread>
+
 namespace {
 
 QString bytes(std::initializer_list<int> codes)
@@ -157,12 +159,36 @@ TEST(CommsRecord, ModeChangesCarryThePartialTextIntoLogLinesOnly)
     r.feed("YZ\r");
     EXPECT_EQ(r.trace, QStringList{"line XYZ"});
 
-    // Text of an unfinished log line never leads the next record's data.
+    // Text of an unfinished log line never leads the next record's data: a record that follows
+    // once the line has fallen quiet is read whole.
     r.trace.clear();
     r.feed("left over");
     r.rec.SetMode(mNormalMode);
+    QThread::msleep(tInCommsRecord::kQuietGapMs + 20);
     r.feed(bytes({0x42, 0x01, 0x43, 0x86}));
     EXPECT_EQ(r.trace, QStringList{"rec B 1 [43] 86 ok"});
+}
+
+TEST(CommsRecord, TheTailOfALogLineInFlightIsDroppedWhenLogModeEnds)
+{
+    // The panel goes on with the line it is sending until it reads the handshake; the rest of
+    // that line, its CR and LF, must not be taken for a record that swallows the reply.
+    Receiver r;
+    r.rec.SetMode(mLogMode);
+    r.feed("12:00 Ca");
+    r.rec.SetMode(mNormalMode);
+    r.feed("ll Room 1\r\n");
+    r.feed(bytes({0x41, 0x00, 0x41}));
+    EXPECT_EQ(r.trace, QStringList{"rec A 0 [] 41 ok"});
+
+    // Between lines only the LF that ends the last one is dropped.
+    r.trace.clear();
+    r.rec.SetMode(mLogMode);
+    r.feed("12:01 Reset\r");
+    r.rec.SetMode(mNormalMode);
+    r.feed("\n");
+    r.feed(bytes({0x41, 0x00, 0x41}));
+    EXPECT_EQ(r.trace, (QStringList{"line 12:01 Reset", "rec A 0 [] 41 ok"}));
 }
 
 TEST(CommsRecord, ClearToCRClearsOnlyDataEndingInCR)
