@@ -63,6 +63,10 @@ void TDeviceSummarySheet::CreateControls()
     sgrdLoop->setObjectName(QStringLiteral("sgrdLoop"));
     sgrdLoop->SetColCount(6);
     sgrdLoop->SetFixedCols(0);
+    // The column widths and row height are the original's, made for its 11-pixel font.
+    QFont gridFont = sgrdLoop->font();
+    gridFont.setPixelSize(11);
+    sgrdLoop->setFont(gridFont);
     sgrdLoop->SetDefaultRowHeight(16);
     for (int c = 0; c < 6; ++c)
         sgrdLoop->SetColWidths(c, kColumnWidths[c]);
