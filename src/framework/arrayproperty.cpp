@@ -14,8 +14,10 @@ tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine, 
                                           const std::function<void(int)> &pApplyMax)
 {
     tArrayBlockParameters parameters;
-    QString name, index, value, comment;
-    while (pLine < pFile.size() && ParseLine(pFile.at(pLine), name, index, value, comment)) {
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
+    const QString &value = parts.Value;
+    while (pLine < pFile.size() && parts.Parse(pFile.at(pLine))) {
         if (SameText(name, QStringLiteral("Max"))) {
             const int max = StrToInt(value);
             if (max > pMaxLimit) {

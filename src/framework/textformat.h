@@ -26,5 +26,27 @@ tLineOperator SplitLine(const QString &Line, QString &Name, QString &Index, QStr
 // the name and empties the value.
 bool ParseLine(const QString &Line, QString &Name, QString &Index, QString &Value, QString &Comment);
 
+// The parts of a line for the block readers of a load to split into, one set per thread: the
+// strings keep their buffers from line to line, where a set of its own for every block would
+// allocate them anew for nearly every line. A reader uses them only between splitting a line and
+// reading the next one or calling out (a nested reader splits into them too), and hands on
+// copies.
+struct tLineParts
+{
+    QString Name;
+    QString Index;
+    QString Value;
+    QString Comment;
+    // Counts the splits, so that a reader can tell whether a handler it called split lines.
+    unsigned Splits = 0;
+
+    bool Parse(const QString &pLine)
+    {
+        ++Splits;
+        return ParseLine(pLine, Name, Index, Value, Comment);
+    }
+};
+tLineParts &SharedLineParts();
+
 // " > ", " < ", " >= ", " <= " or " <> "; empty for anything that is no relation.
 QString RelationText(tLineOperator pRelation);

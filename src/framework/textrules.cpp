@@ -2,6 +2,7 @@
 
 #include "platform/exception.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -32,6 +33,12 @@ bool StartsText(const QString &pPrefix, const QString &pText)
     return pText.size() >= pPrefix.size() && sameRange(pPrefix.constData(), pText.constData(), pPrefix.size());
 }
 
+bool EndsText(const QString &pSuffix, const QString &pText)
+{
+    return pText.size() >= pSuffix.size()
+           && sameRange(pSuffix.constData(), pText.constData() + (pText.size() - pSuffix.size()), pSuffix.size());
+}
+
 QString TrimText(const QString &pText)
 {
     qsizetype first = 0;
@@ -41,6 +48,11 @@ QString TrimText(const QString &pText)
     while (last > first && pText.at(last - 1).unicode() <= 32)
         --last;
     return pText.mid(first, last - first);
+}
+
+bool IsBlankText(const QString &pText)
+{
+    return std::all_of(pText.begin(), pText.end(), [](QChar c) { return c.unicode() <= 32; });
 }
 
 QString TrimRightText(const QString &pText)

@@ -12,8 +12,14 @@ bool SameText(const QString &a, const QString &b);
 // pText begins with pPrefix, apart from the case of ASCII letters.
 bool StartsText(const QString &pPrefix, const QString &pText);
 
+// pText ends with pSuffix, apart from the case of ASCII letters.
+bool EndsText(const QString &pSuffix, const QString &pText);
+
 // Without leading and trailing characters of codes 0 to 32.
 QString TrimText(const QString &pText);
+
+// Nothing but characters of codes 0 to 32 (or nothing at all): what TrimText empties.
+bool IsBlankText(const QString &pText);
 
 // Without trailing characters of codes 0 to 32.
 QString TrimRightText(const QString &pText);
