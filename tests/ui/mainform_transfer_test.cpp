@@ -287,4 +287,34 @@ TEST_F(MainFormTransfer, TheEventLogSheetSwitchesTheLinkToLogModeAndBack)
     EXPECT_TRUE(panel_sim::waitUntil([&] { return Sim.frameTypes().endsWith('A'); }, 5000));
 }
 
+TEST_F(MainFormTransfer, AfterTheLinkFellBackTheOutstandingRecordGoesAgainAndNoneIsSkipped)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    model_testing::Populate(&Site());
+    int frames = 0;
+    Sim.onFrame = [&](const panel_sim::PcFrame &) {
+        // The panel stops answering one record and its three resends: the link falls back to
+        // idle and shakes hands again.
+        if (++frames == 40)
+            Sim.script(Reply::Silence, 4);
+    };
+    SaveAll();
+    EXPECT_FALSE(Sequencer().CommsCancel());
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+}
+
+TEST_F(MainFormTransfer, AValueThatDoesNotFitItsRecordEndsTheTransferWithOneMessage)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabSiteCfg());
+    // A code the panel's record cannot carry, as a file or an import can bring.
+    Site().SetAL2Code(QStringLiteral("12345"));
+    Messages.expect(QStringLiteral("AL2 Code \"12345\" cannot be sent to the panel: it must have 4 characters"));
+    Form->btnSavetoPanelClick();
+    EXPECT_TRUE(WaitForEnd(20000));
+    EXPECT_FALSE(Status->isVisible());
+    EXPECT_EQ(Messages.shown.size(), 1);
+}
+
 } // namespace
