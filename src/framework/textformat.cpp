@@ -291,18 +291,6 @@ tLineOperator splitView(QStringView Line, QString &Name, QString &Index, QString
     return op;
 }
 
-// Without leading and trailing codes 0 to 32, as TrimText, but without a copy.
-QStringView trimmed(const QString &pText)
-{
-    qsizetype first = 0;
-    qsizetype last = pText.size();
-    while (first < last && pText.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && pText.at(last - 1).unicode() <= 32)
-        --last;
-    return QStringView(pText).sliced(first, last - first);
-}
-
 } // namespace
 
 tLineOperator SplitLine(const QString &Line, QString &Name, QString &Index, QString &Value, QString &Comment)
@@ -316,7 +304,7 @@ bool ParseLine(const QString &Line, QString &Name, QString &Index, QString &Valu
 {
     if (isOneOf(Line, Name, Index, Value, Comment))
         return ParseLine(QString(Line), Name, Index, Value, Comment);
-    const QStringView line = trimmed(Line);
+    const QStringView line = TrimTextView(Line);
     const tLineOperator op = splitView(line, Name, Index, Value, Comment);
     if (op == loUnbalanced)
         return false;

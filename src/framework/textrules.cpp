@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,10 @@ bool EndsText(const QString &pSuffix, const QString &pText)
            && sameRange(pSuffix.constData(), pText.constData() + (pText.size() - pSuffix.size()), pSuffix.size());
 }
 
-QString TrimText(const QString &pText)
+namespace {
+
+// The bounds [first, last) of pText without its leading and trailing codes 0 to 32.
+std::pair<qsizetype, qsizetype> trimBounds(const QString &pText)
 {
     qsizetype first = 0;
     qsizetype last = pText.size();
@@ -47,7 +51,21 @@ QString TrimText(const QString &pText)
         ++first;
     while (last > first && pText.at(last - 1).unicode() <= 32)
         --last;
+    return {first, last};
+}
+
+} // namespace
+
+QString TrimText(const QString &pText)
+{
+    const auto [first, last] = trimBounds(pText);
     return pText.mid(first, last - first);
+}
+
+QStringView TrimTextView(const QString &pText)
+{
+    const auto [first, last] = trimBounds(pText);
+    return QStringView(pText).sliced(first, last - first);
 }
 
 bool IsBlankText(const QString &pText)

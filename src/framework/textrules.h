@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Comparisons and trimming of the configuration texts. The files are single-byte text whose
 // names must match whatever the locale, so letter case is folded for ASCII letters only and
@@ -17,6 +18,8 @@ bool EndsText(const QString &pSuffix, const QString &pText);
 
 // Without leading and trailing characters of codes 0 to 32.
 QString TrimText(const QString &pText);
+// The same without a copy; valid while pText is.
+QStringView TrimTextView(const QString &pText);
 
 // Nothing but characters of codes 0 to 32 (or nothing at all): what TrimText empties.
 bool IsBlankText(const QString &pText);
