@@ -14,8 +14,10 @@ tPexBaseProperty::tPexBaseProperty(const QString &pPropertyName, tPexCompoundPro
     : fPropertyName(TrimText(pPropertyName))
     , fOwner(pOwner)
 {
+    ++sCreatingProperties;
     if (!fOwner)
         return;
+    fChangeHeard = fOwner->fChangeHeard;
     // Adding records an undoable action whose handler may throw; the failed construction then
     // frees this object, so the list must not keep it.
     try {
@@ -37,6 +39,8 @@ tPexBaseProperty::~tPexBaseProperty()
 {
     // Only a constructor that threw, or the deleter after its first phase, may get here.
     Q_ASSERT(fCreating || fDestroying);
+    if (fCreating)
+        --sCreatingProperties;
     fDestroying = true;
     EndLifetime();
     // A constructor further down the class chain threw: the owner must not free this object
@@ -70,7 +74,11 @@ void tPexBaseProperty::CompleteCreation()
     struct Done
     {
         bool &creating;
-        ~Done() { creating = false; }
+        ~Done()
+        {
+            creating = false;
+            --sCreatingProperties;
+        }
     } done{fCreating};
     Clear();
     SetIsDirty(fSaveWithFile);
@@ -95,6 +103,7 @@ void tPexBaseProperty::SetOnChange(const tPexOnChange &pHandler)
     if (pHandler == fOnChange)
         return;
     fOnChange = pHandler;
+    UpdateChangeHeard();
     if (fOnChange)
         fOnChange(this);
 }
@@ -117,8 +126,23 @@ const tPexBaseProperty *tPexBaseProperty::Root() const
     return p;
 }
 
+void tPexBaseProperty::NoteDirtyBelow()
+{
+    for (tPexBaseProperty *p = fOwner; p && !p->fDirtyBelow; p = p->fOwner)
+        p->fDirtyBelow = true;
+}
+
+void tPexBaseProperty::UpdateChangeHeard()
+{
+    fChangeHeard = bool(fOnChange) || (fOwner && fOwner->fChangeHeard);
+    if (auto *compound = dynamic_cast<tPexCompoundProperty *>(this); compound && compound->Children())
+        compound->Children()->ForEachHeld([](tPexBaseProperty *pChild) { pChild->UpdateChangeHeard(); });
+}
+
 bool tPexBaseProperty::Creating() const
 {
+    if (sCreatingProperties == 0)
+        return false;
     for (const tPexBaseProperty *p = this; p; p = p->fOwner) {
         if (p->fCreating)
             return true;
@@ -133,6 +157,8 @@ bool tPexBaseProperty::LoadingFromFile() const
 
 bool tPexBaseProperty::Undoing() const
 {
+    if (sRaisedUndoCounters == 0)
+        return false;
     for (const tPexBaseProperty *p = this; p; p = p->fOwner) {
         if (p->fUndoing > 0)
             return true;
@@ -202,6 +228,8 @@ void tPexBaseProperty::SetIsDirty(bool pState)
     if (pState == fIsDirty || (pState && !fSaveWithFile))
         return;
     fIsDirty = pState;
+    if (pState)
+        NoteDirtyBelow();
     if (pState && fOwner)
         fOwner->SetIsDirty(true);
     Fire(OnDirtyChange, this, pState);
@@ -229,6 +257,10 @@ void tPexBaseProperty::SetEnabled(bool pState)
 
 void tPexBaseProperty::NotifyChange(tPexBaseProperty *pChangedObject, bool pUndoing)
 {
+    // Nothing from here up listens: the raised counters and the changed child would only be
+    // seen by the handlers.
+    if (!fChangeHeard)
+        return;
     tUndoingScope raise(*this, pUndoing);
     Fire(fOnChange, pChangedObject);
     if (fOwner)
@@ -475,7 +507,12 @@ bool tPexBaseProperty::IsMe(const QString &pName, const QString &pIndex) const
 {
     if (fIndexed ? !SameText(pIndex, fIndex) : !pIndex.isEmpty())
         return false;
-    return SameText(pName, fPropertyName) || SameText(pName, ClassType() + u' ' + fPropertyName);
+    if (SameText(pName, fPropertyName))
+        return true;
+    // pName == "<ClassType> <PropertyName>", without building the text for every sibling.
+    const QString type = ClassType();
+    return pName.size() == type.size() + 1 + fPropertyName.size() && pName.at(type.size()) == u' '
+           && StartsText(type, pName) && EndsText(fPropertyName, pName);
 }
 
 QString tPexBaseProperty::TranslateValue(const QString &Value)

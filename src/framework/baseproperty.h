@@ -81,6 +81,8 @@ public:
     const QString &Index() const { return fIndex; }
     void SetIndex(const QString &pIndex);
     bool IsDirty() const { return fIsDirty; }
+    // False only when no property below is dirty (true proves nothing).
+    bool DirtyBelow() const { return fDirtyBelow; }
     QString Value() const { return GetValue(); }
     const QString &ValueOnDevice() const { return fValueOnDevice; }
     void *Data() const { return fData; }
@@ -203,13 +205,17 @@ protected:
     public:
         tUndoingScope(tPexBaseProperty &pProperty, bool pRaise) : fCounter(pProperty.fUndoing), fRaised(pRaise)
         {
-            if (fRaised)
+            if (fRaised) {
                 ++fCounter;
+                ++sRaisedUndoCounters;
+            }
         }
         ~tUndoingScope()
         {
-            if (fRaised)
+            if (fRaised) {
                 --fCounter;
+                --sRaisedUndoCounters;
+            }
         }
         tUndoingScope(const tUndoingScope &) = delete;
         tUndoingScope &operator=(const tUndoingScope &) = delete;
@@ -234,6 +240,17 @@ protected:
     int fUndoing = 0;
     bool fChanging = false;
     bool fDestroying = false;
+    // A property below may be dirty: set on the owners of every property that turns dirty (or
+    // holds one that is), and cleared only by a clean-up that finds every child clean. Marking a
+    // tree clean descends only where it is set; nearly every load marks each block clean once
+    // per level above it. File properties keep it set, so their own clean-up always runs.
+    bool fDirtyBelow = false;
+    // Sets fDirtyBelow on the owners up the chain, up to the first that has it.
+    void NoteDirtyBelow();
+    // An OnChange handler is set here or on an owner up the chain. Announcing a change climbs
+    // the chain only to reach these handlers, and on the reading of a file nearly nothing
+    // listens.
+    bool fChangeHeard = false;
 
 private:
     template <class T, class... A>
@@ -243,8 +260,11 @@ private:
     friend struct tPropertyDeleter;
     // Adopts a property built without an owner.
     friend class tPexObjectArray;
+    friend class tPexPropertyList;
 
     void CompleteCreation();
+    // Recomputes fChangeHeard here and in every property below, deleted ones included.
+    void UpdateChangeHeard();
     // The first phase of destruction, while the whole object is still there.
     void BeginDestruction();
     tPexBaseProperty *Root();
@@ -263,6 +283,12 @@ private:
     bool fSaveWithFile = true;
     tPexCompoundProperty *fOwner = nullptr;
     bool fCreating = true;
+
+    // The properties of this thread under construction and the undo counters raised on it. The
+    // chain queries Creating and Undoing only walk the owners while one is; they are RAII-bound
+    // within one call, so never cross threads.
+    static inline thread_local int sCreatingProperties = 0;
+    static inline thread_local int sRaisedUndoCounters = 0;
     std::vector<tPexBaseProperty *> fInterestedParties;
     QPointer<QObject> fGUILabel;
 };

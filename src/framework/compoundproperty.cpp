@@ -188,8 +188,10 @@ void tPexCompoundProperty::Clear()
 void tPexCompoundProperty::SetIsDirty(bool pState)
 {
     tPexBaseProperty::SetIsDirty(pState);
-    if (!pState && fChildren)
+    if (!pState && fChildren && fDirtyBelow) {
         fChildren->SetIsDirty(false);
+        fDirtyBelow = fChildren->HoldsDirty();
+    }
 }
 
 void tPexCompoundProperty::SetEnabled(bool pState)
@@ -203,6 +205,8 @@ void tPexCompoundProperty::SetEnabled(bool pState)
 
 void tPexCompoundProperty::NotifyChange(tPexBaseProperty *pChangedObject, bool pUndoing)
 {
+    if (!fChangeHeard)
+        return;
     tUndoingScope raise(*this, pUndoing);
     struct Restore
     {
@@ -236,13 +240,14 @@ void tPexCompoundProperty::ReinstateInterest()
 bool tPexCompoundProperty::ReadBlockParameters(const QStringList &pFile, int &pLine, int *pActiveChild,
                                                tErrorList *pErrors)
 {
-    QString name, index, value, comment;
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
     while (pLine < pFile.size()) {
-        if (!ParseLine(pFile.at(pLine), name, index, value, comment))
+        if (!parts.Parse(pFile.at(pLine)))
             break;
         if (SameText(name, QStringLiteral("Active Child"))) {
             if (pActiveChild)
-                *pActiveChild = StrToInt(value);
+                *pActiveChild = StrToInt(parts.Value);
         } else if (!SameText(name, QStringLiteral("Max"))) {
             break;
         }
@@ -273,11 +278,12 @@ void tPexCompoundProperty::AbortLoad(const QStringList &pFile, int &pLine, tErro
 {
     const QString endLine = TerminationString();
     const QString nested = ClassType() + u' ';
-    QString name, index, value, comment;
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
     int depth = 0;
     while (pLine < pFile.size()) {
         const QString &line = pFile.at(pLine++);
-        if (!ParseLine(line, name, index, value, comment))
+        if (!parts.Parse(line))
             continue;
         if (SameText(name, endLine)) {
             if (depth == 0)

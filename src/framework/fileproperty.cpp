@@ -8,11 +8,14 @@
 
 namespace {
 
-// Every property of the subtree that is dirty now, owners before their children.
+// Every property of the subtree that is dirty now, owners before their children. A block with
+// nothing dirty below is passed by whole.
 void CollectDirty(tPexBaseProperty *pProperty, std::vector<tPexBaseProperty *> &pDirty)
 {
     if (pProperty->IsDirty())
         pDirty.push_back(pProperty);
+    if (!pProperty->DirtyBelow())
+        return;
     if (auto *compound = dynamic_cast<tPexCompoundProperty *>(pProperty)) {
         for (int i = 0; i < compound->Count(); ++i)
             CollectDirty(compound->Entry(i), pDirty);
@@ -36,6 +39,9 @@ void KeepLinesWhole(QStringList &pLines)
 tPexFileProperty::tPexFileProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner)
     : tPexCompoundProperty(pPropertyName, pOwner)
 {
+    // The save dialog hears every clean-up, needed or not.
+    fDirtyBelow = true;
+    NoteDirtyBelow();
 }
 
 tPexFileProperty::~tPexFileProperty()
@@ -329,6 +335,7 @@ void tPexFileProperty::SetIsDirty(bool pState)
     if (fWriting && !pState)
         return;
     tPexCompoundProperty::SetIsDirty(pState);
+    fDirtyBelow = true;
     if (fSaveDialog)
         fSaveDialog->SetDirty(pState);
 }

@@ -70,6 +70,11 @@ int tPexObjectArray::Add(tPropertyPtr<tPexBaseProperty> NewVal)
         throw platform::Error(QStringLiteral("Invalid Child type"));
     tPexBaseProperty *item = NewVal.release();
     item->fOwner = this;
+    item->UpdateChangeHeard();
+    if (item->IsDirty() || item->fDirtyBelow) {
+        fDirtyBelow = true;
+        NoteDirtyBelow();
+    }
     const int index = Children()->Add(item);
     fMax = index;
     return index;
@@ -381,8 +386,10 @@ bool tPexObjectList::Load(const QStringList &pFile, int &pLine, bool pAllowUndo,
         AbortLoad(pFile, pLine, pErrors);
         return false;
     }
-    QString name, index, value, comment;
-    while (pLine < pFile.size() && ParseLine(pFile.at(pLine), name, index, value, comment)) {
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
+    const QString &value = parts.Value;
+    while (pLine < pFile.size() && parts.Parse(pFile.at(pLine))) {
         if (SameText(name, QStringLiteral("Max"))) {
             ++pLine;
             if (SaveMax())

@@ -142,6 +142,13 @@ bool tPexPropertyList::IsDirty() const
     return std::any_of(fItems.begin(), fItems.end(), [](const auto &child) { return child->IsDirty(); });
 }
 
+bool tPexPropertyList::HoldsDirty() const
+{
+    bool dirty = false;
+    ForEachHeld([&dirty](const tPexBaseProperty *pChild) { dirty = dirty || pChild->IsDirty() || pChild->fDirtyBelow; });
+    return dirty;
+}
+
 void tPexPropertyList::SetIsDirty(bool pState)
 {
     if (pState)
@@ -455,14 +462,17 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     const QString endLine = fOwner ? fOwner->TerminationString() : QString();
     bool result = true;
     int searchFrom = 0;
-    QString name, index, value, comment;
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
+    const QString &index = parts.Index;
     while (pLine < lineCount) {
-        const QString line = TrimText(pFile.at(pLine));
-        if (line.isEmpty()) {
+        // ParseLine trims the line itself; only a blank one needs telling apart first.
+        const QString &line = pFile.at(pLine);
+        if (IsBlankText(line)) {
             ++pLine;
             continue;
         }
-        if (!ParseLine(line, name, index, value, comment)) {
+        if (!parts.Parse(line)) {
             if (pErrors)
                 pErrors->Add(pLine, QStringLiteral("Syntax error"), nullptr);
             result = false;
@@ -471,7 +481,11 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
         }
         ++pLine;
         if (fOwner) {
+            const unsigned splits = parts.Splits;
             fOwner->ReportLoadProgress(pLine, lineCount);
+            // A progress handler that read a file of its own meanwhile took the parts.
+            if (parts.Splits != splits)
+                parts.Parse(line);
             if (SameText(name, endLine))
                 return result;
         }
@@ -489,19 +503,23 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
                 break;
             }
         }
+        // The parts are shared with every reader below, so what is used after calling out is
+        // copied first.
+        const QString value = parts.Value;
         if (!child && ChildMustExist()) {
             // Kept in the tree so that the block is skipped whole, but never written back.
             result = false;
-            child = CreateChild(name, index, value, comment, pErrors);
+            const QString unexpected = UnexpectedText(name, index);
+            child = CreateChild(QString(name), QString(index), value, QString(parts.Comment), pErrors);
             if (pErrors)
-                pErrors->Add(pLine, UnexpectedText(name, index), nullptr);
+                pErrors->Add(pLine, unexpected, nullptr);
             child->SetValue(value);
             child->AbortLoad(pFile, pLine, pErrors);
             child->SetSaveWithFile(false);
             continue;
         }
         if (!child)
-            child = CreateChild(name, index, value, comment, pErrors);
+            child = CreateChild(QString(name), QString(index), value, QString(parts.Comment), pErrors);
         child->SetValue(value);
         child->Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);
     }

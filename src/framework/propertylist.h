@@ -133,6 +133,19 @@ public:
     void ReinstateInterest();
     void AfterRemoveInterest();
     bool ChildMustExist() const;
+    // Whether a child held here, deleted ones included, or a property below one may be dirty.
+    bool HoldsDirty() const;
+    // Calls pVisit with every child this list holds: the present ones, then the deleted ones and
+    // those an undo took away.
+    template <class F>
+    void ForEachHeld(F &&pVisit) const
+    {
+        for (const tPexBasePropertyList *list : {static_cast<const tPexBasePropertyList *>(this), &fDeletedChildren,
+                                                 &fUndoneChildren}) {
+            for (int i = 0; i < list->Count(); ++i)
+                pVisit(list->Item(i));
+        }
+    }
 
 private:
     void Record(tPexFileUndoAction pUndoAction, const QString &pUndoString);
