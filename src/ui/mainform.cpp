@@ -19,6 +19,7 @@
 #include "platform/exception.h"
 #include "platform/messageservice.h"
 #include "platform/qtwindowplacement.h"
+#include "ui/aboutbox.h"
 #include "ui/calleridsheet.h"
 #include "ui/devicesummarysheet.h"
 #include "ui/eventlogsheet.h"
@@ -291,6 +292,10 @@ void TMainForm::SetupForms()
     const QString icon = QCoreApplication::applicationFilePath() + QStringLiteral(".ico");
     if (QFileInfo::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
+    TAboutBox *about = AboutBoxOf(this);
+    if (TPexTranslation *table = fData->CfgFile()->PexTranslation())
+        TranslateWinComponent(*table, about);
+    about->setWindowTitle(Translate(QStringLiteral("About")) + QLatin1Char(' ') + fMainFormCaption);
     HelpAboutItem->setText(Translate(QStringLiteral("About")) + QStringLiteral("..."));
     fConfigPages->setTabText(siCallerIDConfig, Translate(QStringLiteral("Caller ID Config")));
 }

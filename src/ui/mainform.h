@@ -185,6 +185,7 @@ private:
     bool FormCloseQuery();
     void FormResize();
     void UpdateCommandStates();
+    bool CodesAllowCommand();
     void SetBarButtonVisible(QPushButton *pButton, bool pVisible);
 
     void UndoRedoUndoChange(bool pPossible);

@@ -3,6 +3,7 @@
 
 #include "ui/mainform.h"
 
+#include "comms/commspanel.h"
 #include "comms/linkhandler.h"
 #include "framework/memoproperty.h"
 #include "framework/registry.h"
@@ -12,10 +13,13 @@
 #include "model/sitefile.h"
 #include "platform/helpservice.h"
 #include "platform/messageservice.h"
+#include "ui/aboutbox.h"
 #include "ui/calleridsheet.h"
+#include "ui/commselectform.h"
 #include "ui/devicesummarysheet.h"
 #include "ui/eventlogsheet.h"
 #include "ui/groupsheet.h"
+#include "ui/guicfgform.h"
 #include "ui/legacysitefile.h"
 #include "ui/loopframe.h"
 #include "ui/newsetup.h"
@@ -130,21 +134,29 @@ void TMainForm::LoadSiteFile(const QString &pFileName)
 
 void TMainForm::FileSaveItemClick()
 {
-    fConfigPages->setFocus();
-    if (FCodeOK)
+    if (CodesAllowCommand())
         fData->SiteFile()->Save(false);
 }
 
 void TMainForm::FileSaveAsItemClick()
 {
-    fConfigPages->setFocus();
-    if (FCodeOK)
+    if (CodesAllowCommand())
         fData->SiteFile()->SaveAs(QString(), false);
+}
+
+// The focus leaves the code edit first, so that it checks what it holds; then the codes the
+// model holds decide, whatever brought them in (typing, a file, an import).
+bool TMainForm::CodesAllowCommand()
+{
+    fConfigPages->setFocus();
+    FCodeOK = fSiteConfigSheet->CheckCodes();
+    return FCodeOK;
 }
 
 void TMainForm::btnPrintClick()
 {
-    fConfigPages->setFocus();
+    if (!CodesAllowCommand())
+        return;
 }
 
 void TMainForm::PrinterPropertiesClick()
@@ -196,6 +208,11 @@ void TMainForm::SaveInifileAs()
 
 void TMainForm::SelectCommPort1Click()
 {
+    int port = fCommsPanel->Port();
+    if (!SelectCommPort(this, port))
+        return;
+    fCommsPanel->SetPort(port);
+    fData->PexRegistryLumetra()->WriteInteger(QStringLiteral("Port"), port);
 }
 
 void TMainForm::MonitorSerial1Click()
@@ -205,6 +222,11 @@ void TMainForm::MonitorSerial1Click()
 
 void TMainForm::Options1Click()
 {
+    tGUIType style = fData->GUIType();
+    if (!SelectEquationStyle(this, style))
+        return;
+    fData->SetGUIType(style);
+    RefreshActivePageQuietly();
 }
 
 void TMainForm::Overview1Click()
@@ -219,6 +241,7 @@ void TMainForm::HelpContentsItemClick()
 
 void TMainForm::HelpAboutItemClick()
 {
+    AboutBoxOf(this)->exec();
 }
 
 // --- page switching -------------------------------------------------------------------------

@@ -11,8 +11,7 @@
 
 bool tMainLegacyWindow::CheckAccessCodes()
 {
-    fForm.ConfigPages()->setFocus();
-    return fForm.CodeOK();
+    return fForm.CodesAllowCommand();
 }
 
 void tMainLegacyWindow::BeginImport()

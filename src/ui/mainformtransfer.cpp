@@ -77,8 +77,7 @@ void tMainTransferHost::TransferStateChanged()
 
 void TMainForm::btnLoadAllFromPanelClick()
 {
-    fConfigPages->setFocus();
-    if (!FCodeOK || fSequencer->Running())
+    if (fSequencer->Running() || !CodesAllowCommand())
         return;
     if (!fData->PexSaveDialogLumetra()->SaveIfDirty())
         return;
@@ -87,8 +86,7 @@ void TMainForm::btnLoadAllFromPanelClick()
 
 void TMainForm::btnSaveAllToPanelClick()
 {
-    fConfigPages->setFocus();
-    if (!FCodeOK || fSequencer->Running())
+    if (fSequencer->Running() || !CodesAllowCommand())
         return;
     fSequencer->SetCheckNVM(true);
     fSequencer->StartLoadSave(true, seSave);

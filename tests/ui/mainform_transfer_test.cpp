@@ -107,6 +107,13 @@ protected:
         Messages.expect(QStringLiteral("This will clear the current setup. Do you wish to continue?"), MessageButton::Yes);
         Form->btnNewClick();
     }
+    // Every setting set; the reset codes as the window lets them go to the panel.
+    void PopulateSite()
+    {
+        model_testing::Populate(&Site());
+        Site().SetCallCode(QStringLiteral("DADU"));
+        Site().SetAttackCode(QStringLiteral("UUDA"));
+    }
     int Count(char pType) const { return int(Sim.frameTypes().count(pType)); }
 
     panel_sim::PortsFolder Ports;
@@ -124,7 +131,7 @@ TEST_P(WholeTransfer, SaveEverythingThenLoadItIntoANewSetup)
     // The site sheet's refill applies its mode interplay to what it shows; the populated values
     // are not all consistent with it, so the transfers run on a sheet that only shows.
     Show(Form->tabComment());
-    model_testing::Populate(&Site());
+    PopulateSite();
     SaveAll();
     EXPECT_EQ(Site().MainVersion(), QString::fromLatin1(GetParam()));
     EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
@@ -145,7 +152,7 @@ TEST_F(MainFormTransfer, EachPageSavesAndLoadsOnItsOwn)
 {
     Sim.setFirmwareVersion("10A00");
     Site().SetMainVersion(QStringLiteral("10A00"));
-    model_testing::Populate(&Site());
+    PopulateSite();
     const PanelStore untouched = Sim.store();
     const char *sheets[] = {"tabLoopSummary", "tabDevices", "tabZoneCfg", "tabGroupConfig",
                             "tabPlaceNames", "tabSiteCfg", "TabSheetPagerConfig", "TabSheetCallerIDConfig"};
@@ -238,7 +245,7 @@ TEST_F(MainFormTransfer, ASecondHandshakeReplyLeadsToOneVersionRequestAndNoDevic
 {
     Sim.setFirmwareVersion("10A00");
     Show(Form->tabComment());
-    model_testing::Populate(&Site());
+    PopulateSite();
     SaveAll();
     NewSetup();
     Form->CommsHandler().SetMode(mIdle);
@@ -291,7 +298,7 @@ TEST_F(MainFormTransfer, AfterTheLinkFellBackTheOutstandingRecordGoesAgainAndNon
 {
     Sim.setFirmwareVersion("10A00");
     Show(Form->tabComment());
-    model_testing::Populate(&Site());
+    PopulateSite();
     int frames = 0;
     Sim.onFrame = [&](const panel_sim::PcFrame &) {
         // The panel stops answering one record and its three resends: the link falls back to
