@@ -48,6 +48,8 @@ public:
     {
         if (throwOnMetrics)
             throw std::runtime_error("printer gone");
+        if (printableSize.isValid())
+            return printableSize;
         return {metrics.sizex - 2 * metrics.offx, metrics.sizey - 2 * metrics.offy};
     }
     bool WritesFile() const override { return writesFile; }
@@ -99,6 +101,8 @@ public:
     int orientationSets = 0;
     TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
     TDeviceMetrics metrics;
+    // Where set, the printable area instead of the sheet less twice the offsets.
+    QSize printableSize;
     QImage device;
     QPainter painter;
     std::vector<Job> jobs;

@@ -1,0 +1,340 @@
+#include "reports/reportlayout.h"
+
+#include "model/allcfgdata.h"
+#include "model/datamodule.h"
+#include "model/loopdevices.h"
+#include "model/loopgroups.h"
+#include "model/loopzones.h"
+#include "model/sitefile.h"
+#include "platform/exception.h"
+#include "reports/metafilecanvas.h"
+#include "reports/previewprinter.h"
+#include "reports/textoptions.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The system's long time format without a zone, as a clock shows the time of day.
+QString LongTime(const QTime &time)
+{
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return QLocale().toString(time, format.trimmed());
+}
+
+} // namespace
+
+TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort)
+    : fData(pData)
+    , fPrintReport(std::make_unique<TPreviewPrinter>(pPort))
+{
+    for (auto &table : fColPos)
+        table.fill(-1);
+    fPrintReport->UsePrinterOrientation = true;
+    fPrintReport->BeginDoc();
+    LeftMargin = fPrintReport->OffsetX();
+    TopMargin = fPrintReport->OffsetY();
+    // The lowest printable line, wherever the printer puts its bottom margin: twice the top
+    // offset would put the footer off the printable area of a printer whose bottom margin is
+    // the larger one.
+    BottomMargin = TopMargin + fPrintReport->PrintableHeight();
+    if (BottomMargin > fPrintReport->PageHeight() || BottomMargin <= TopMargin)
+        BottomMargin = fPrintReport->PageHeight() - TopMargin;
+    BottomLimit = BottomMargin - 300;
+}
+
+TfrmReports::~TfrmReports() = default;
+
+TZumMetaFileCanvas &TfrmReports::Canvas() const
+{
+    return fPrintReport->Canvas();
+}
+
+TLumetraSiteFileNew &TfrmReports::Site() const
+{
+    return *fData.SiteFile();
+}
+
+int TfrmReports::sizex() const
+{
+    return fPrintReport->PageWidth();
+}
+
+QString TfrmReports::Translate(const QString &pText) const
+{
+    return fData.Translate(pText);
+}
+
+int TfrmReports::MaxZone() const
+{
+    return Site().ZoneList()->Max_Zone();
+}
+
+int TfrmReports::MaxGroup() const
+{
+    return Site().GroupList()->Max_Group();
+}
+
+int TfrmReports::MaxDeviceType() const
+{
+    return Site().Device()->Max_Device_Type();
+}
+
+int TfrmReports::DeviceTypeOfPass(int n) const
+{
+    if (n == 1)
+        return 8;
+    if (n <= 8)
+        return n - 1;
+    if (n <= MaxDeviceType())
+        return n;
+    return 0;
+}
+
+void TfrmReports::PrintNew(tPrintPages pages)
+{
+    PartialReport = false;
+    CalculatingPageCount = true;
+    PrintNew2(pages);
+    CalculatingPageCount = false;
+    PrintNew2(pages);
+}
+
+void TfrmReports::PrintNew2(tPrintPages pages)
+{
+    const tVersionRange range = Site().AllCfgData()->VersionRange();
+    PrintNewCoverPage();
+    if (pages & ppSummary)
+        PrintNewSummary();
+    else
+        PartialReport = true;
+    if (pages & ppLoopCfg)
+        PrintNewLoopData(false);
+    else if (pages & ppDeviceCfg)
+        PrintNewLoopData(true);
+    else
+        PartialReport = true;
+    if (pages & ppZoneCfg)
+        PrintNewZoneData();
+    else
+        PartialReport = true;
+    if (pages & ppGroupCfg)
+        PrintNewGroupData();
+    else
+        PartialReport = true;
+    if (range == vUnknown || range == v09A00 || range == v10A00) {
+        if (pages & ppPagerCfg)
+            PrintNewPagerCfg();
+        else
+            PartialReport = true;
+    }
+    if (range == vUnknown || range == v10A00) {
+        if (pages & ppCallerIDs)
+            PrintNewCallerIDs();
+        else
+            PartialReport = true;
+    }
+    if (pages & ppComments)
+        PrintNewComments();
+    else
+        PartialReport = true;
+    if (pages & ppLog)
+        PrintNewLog();
+}
+
+void TfrmReports::ShowThePunter(const std::function<void(TPreviewPrinter &)> &pPreview)
+{
+    fPrintReport->EndDoc();
+    if (pPreview)
+        pPreview(*fPrintReport);
+}
+
+bool TfrmReports::PrintOnPrinter()
+{
+    fPrintReport->EndDoc();
+    return fPrintReport->Print();
+}
+
+// --- drawing blocks ---------------------------------------------------------------------
+
+void TfrmReports::MeasureText(const QString &Text, const QString &FontName, int Size, tFontStyles Style, int &Width,
+                              int &Height)
+{
+    // Arial is drawn in its metric twin.
+    QFont font = FontName == QLatin1String("Arial") ? SansFont(Size) : QFont(FontName, Size);
+    font.setBold(Style.testFlag(fsBold));
+    font.setItalic(Style.testFlag(fsItalic));
+    font.setUnderline(Style.testFlag(fsUnderline));
+    TZumMetaFileCanvas &canvas = Canvas();
+    canvas.SetFont(font);
+    Width = int(std::lround(canvas.TextWidth(Text)));
+    Height = int(std::lround(canvas.TextHeight(Text)));
+}
+
+int TfrmReports::TextWidth(const QString &text, int size, tFontStyles style)
+{
+    int w = 0;
+    int h = 0;
+    MeasureText(text, QStringLiteral("Arial"), size, style, w, h);
+    return w;
+}
+
+void TfrmReports::TextOut(int x, int y, const QString &text)
+{
+    Canvas().TextOut(x, y, text);
+}
+
+void TfrmReports::Line(int x1, int y1, int x2, int y2)
+{
+    Canvas().Painter().drawLine(x1, y1, x2, y2);
+}
+
+void TfrmReports::DrawBox(int Left, int Top, int Right, int Bottom, bool Double, int Inset)
+{
+    Line(Left, Top, Right, Top);
+    Line(Right, Top, Right, Bottom);
+    Line(Right, Bottom, Left, Bottom);
+    Line(Left, Bottom, Left, Top);
+    if (Double)
+        DrawBox(Left + Inset, Top + Inset, Right - Inset, Bottom - Inset);
+}
+
+void TfrmReports::CountPage()
+{
+    if (CalculatingPageCount)
+        ++PageCountTotal;
+    else
+        ++PrintPageCount;
+}
+
+void TfrmReports::PrintNewHeader(const QString &Title, int &NewTop)
+{
+    if (!CalculatingPageCount)
+        fPrintReport->NewPage();
+    int w = 0;
+    int h = 0;
+    MeasureText(Title, QStringLiteral("Arial"), 16, fsBold | fsUnderline, w, h);
+    if (!CalculatingPageCount)
+        TextOut((sizex() - w) / 2, TopMargin + h, Title);
+    NewTop = TopMargin + 3 * h;
+}
+
+void TfrmReports::PrintNewRow(int PageTypeIdx, int M1, int Margin, int &NewTop, int iMax)
+{
+    const auto p = std::size_t(PageTypeIdx);
+    int w = 0;
+    int h = 0;
+    MeasureText(fStrings[p][0], QStringLiteral("Arial"), 10, {}, w, h);
+    const int top = NewTop;
+    const int bottom = top + h + h / 2;
+    const int y = top + h / 4;
+    for (int i = 0; i < iMax; ++i) {
+        const auto c = std::size_t(i);
+        if (i == 0)
+            TextOut(M1 < 0 ? fColPos[p][1] + M1 - w : fColPos[p][0] + M1, y, fStrings[p][0]);
+        else
+            TextOut(fColPos[p][c] + Margin, y, fStrings[p][c]);
+        DrawBox(fColPos[p][c], top, fColPos[p][c + 1], bottom);
+    }
+    NewTop = bottom;
+}
+
+void TfrmReports::PrintNewTableLine(const QString &Title, const QString &Value, int bl, int bm, int br, int &bt)
+{
+    int w = 0;
+    int h = 0;
+    MeasureText(Title, QStringLiteral("Arial"), 11, fsBold, w, h);
+    const int s = TextWidth(QStringLiteral(" "), 11, fsBold);
+    TextOut(bl + s, bt + h / 4, Title);
+    const int bottom = bt + h + 2 * (h / 4);
+    DrawBox(bl, bt, bm, bottom);
+    MeasureText(Value, QStringLiteral("Arial"), 11, {}, w, h);
+    TextOut(bm + s, bt + h / 4, Value);
+    DrawBox(bm, bt, br, bottom);
+    bt = bottom;
+}
+
+void TfrmReports::PrintNewFooter()
+{
+    const int L = sizex() / 8;
+    const int R = sizex() - sizex() / 8;
+    const int B = BottomMargin;
+    const QString pageText = Translate(QStringLiteral("Page")) + u' ' + QString::number(PrintPageCount) + u' ' +
+                             Translate(QStringLiteral("of")) + u' ' + QString::number(PageCountTotal);
+    int wp = 0;
+    int h = 0;
+    MeasureText(pageText, QStringLiteral("Arial"), 8, {}, wp, h);
+    const int s = TextWidth(QStringLiteral(" "), 8, {});
+    const int top = B - 2 * h;
+    BottomLimit = B - 3 * h;
+    if (CalculatingPageCount)
+        return;
+    const int y = top + h / 2;
+    const QString printed = Translate(QStringLiteral("Printed")) + QStringLiteral(": ") +
+                            QLocale().toString(ReportTime.date(), QLocale::ShortFormat) + u' ' +
+                            LongTime(ReportTime.time());
+    const int w1 = TextWidth(printed, 8, {});
+    const int x1 = L + w1 + 2 * s;
+    TextOut(L + s, y, printed);
+    DrawBox(L, top, x1, B);
+    const int x2 = R - wp - 2 * s;
+    const QString client = Site().ClientName();
+    const int wc = TextWidth(client, 8, {});
+    TextOut((x1 + x2 - wc) / 2, y, client);
+    DrawBox(x1, top, x2, B);
+    TextOut(x2 + s, y, pageText);
+    DrawBox(x2, top, R, B);
+}
+
+// --- column fitting -----------------------------------------------------------------------
+
+TfrmReports::tFit TfrmReports::FitColumns(int p, const std::vector<int> &W, int m0, const std::vector<bool> &pStretch,
+                                          int k, const QString &pMessage)
+{
+    const int n = int(W.size());
+    int T = 0;
+    for (int w : W)
+        T += w + 2 * m0;
+    const int A = (3 * sizex()) / 4;
+    tFit fit;
+    if (T <= A) {
+        fit.left = sizex() / 8;
+        fit.first = m0;
+        fit.stretch = m0 + ((A - T) / k) / 2;
+    } else if (T < sizex()) {
+        fit.left = (sizex() - T) / 2;
+        fit.first = fit.stretch = m0;
+    } else {
+        int m = m0;
+        for (;;) {
+            T -= 2 * n * m;
+            m /= 2;
+            T += 2 * n * m;
+            if (T < sizex())
+                break;
+            if (m == 0)
+                throw platform::Error(pMessage);
+        }
+        fit.left = (sizex() - T) / 2;
+        fit.first = fit.stretch = m;
+    }
+    const auto t = std::size_t(p);
+    fColPos[t][0] = fit.left;
+    for (int i = 0; i < n; ++i) {
+        const int margin = pStretch[std::size_t(i)] ? fit.stretch : fit.first;
+        fColPos[t][std::size_t(i) + 1] = fColPos[t][std::size_t(i)] + W[std::size_t(i)] + 2 * margin;
+    }
+    return fit;
+}
+
+void TfrmReports::WidenColumns(int p, const tRow &cells, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        int &widest = fColWidths[std::size_t(p)][std::size_t(i)];
+        widest = std::max(widest, TextWidth(cells[std::size_t(i)], 10, {}));
+    }
+}
