@@ -10,10 +10,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMETRA_BUILD_TESTS=OFF >/de
 cmake --build "$build" -j"$(nproc)"
 
 exe="$build/src/ui/lumetra-pc-tools"
-if [ ! -x "$exe" ]; then
-  echo "Built the libraries; the program itself is not part of this build yet."
-  exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   exec xvfb-run -a "$exe" "$@"
 fi
