@@ -51,3 +51,13 @@ void TZumMetaFileCanvas::TextOut(double x, double y, const QString &text)
     // The point is the top-left corner of the text, as on a device context.
     m_painter.drawText(QPointF(x, y + Metrics().ascent()), text);
 }
+
+void DrawRecordedPage(QPainter &painter, const QPicture &page)
+{
+    const QPaintDevice *device = painter.device();
+    painter.save();
+    if (device && device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+        painter.scale(double(page.logicalDpiX()) / device->logicalDpiX(), double(page.logicalDpiY()) / device->logicalDpiY());
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+}

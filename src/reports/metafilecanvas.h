@@ -41,3 +41,8 @@ private:
     QPaintDevice *m_reference;
     int m_ppi;
 };
+
+// Plays a recorded page on painter in the page's own device pixels. Qt plays a picture scaled
+// by the ratio of the target's resolution to the resolution pictures are recorded at, which
+// would put a page recorded in printer pixels far off a printer's sheet.
+void DrawRecordedPage(QPainter &painter, const QPicture &page);

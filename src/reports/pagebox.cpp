@@ -1,5 +1,6 @@
 #include "reports/pagebox.h"
 
+#include "reports/metafilecanvas.h"
 #include "reports/previewprinter.h"
 
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ void TPageBox::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     // The whole physical page fills the box.
     painter.scale(double(width()) / m.sizex, double(height()) / m.sizey);
-    painter.drawPicture(0, 0, fPrinter->GetMetaFile(fPage));
+    DrawRecordedPage(painter, fPrinter->GetMetaFile(fPage));
     if (!fGrid || m.ppix <= 0 || m.ppiy <= 0)
         return;
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -241,7 +241,7 @@ bool TPreviewPrinter::PlayRange(int StartPage, int StopPage, int copies)
                 const double scale = std::min(double(sheet.sizex) / recorded.sizex, double(sheet.sizey) / recorded.sizey);
                 painter->save();
                 painter->scale(scale, scale);
-                painter->drawPicture(0, 0, MFList[std::size_t(i)]->picture);
+                DrawRecordedPage(*painter, MFList[std::size_t(i)]->picture);
                 painter->restore();
                 const bool last = copy == copies - 1 && i == StopPage;
                 if (!last && !fPort->NewPage(error))
