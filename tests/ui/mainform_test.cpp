@@ -7,6 +7,7 @@
 #include "framework/memoproperty.h"
 #include "framework/undoredo.h"
 #include "mainformfixture.h"
+#include "model/populatedsite.h"
 #include "model/loopdevices.h"
 #include "model/pagingmode.h"
 #include "model/siteconfig.h"
@@ -343,6 +344,26 @@ TEST_F(MainFormTest, ExportAndImportThroughTheFileMenu)
     // One step takes the whole import back.
     Action("Undo1")->trigger();
     EXPECT_EQ(Site().ClientName(), QString());
+}
+
+TEST_F(MainFormTest, ShowingEverySheetOfAPopulatedSiteWritesNothing)
+{
+    model_testing::Populate(&Site());
+    Site().SetCallCode(QStringLiteral("DADU"));
+    Site().SetAttackCode(QStringLiteral("UUDA"));
+    // Settings the site sheet's mode interplay would change when it shows them.
+    Site().SetHTM2015Enable(false);
+    Site().SetSurveyorEnable(false);
+    Site().SetIsDirty(false);
+    Form->UndoRedo().Clear();
+    for (int i = 0; i < Form->ConfigPages()->count(); ++i) {
+        QWidget *sheet = Form->ConfigPages()->widget(i);
+        Show(sheet);
+        Form->resize(1100, 760);
+        SaveShot(Form.get(), QStringLiteral("populated-") + sheet->objectName());
+        EXPECT_FALSE(Site().IsDirty()) << qPrintable(sheet->objectName());
+        EXPECT_FALSE(Form->UndoRedo().CanUndo()) << qPrintable(sheet->objectName());
+    }
 }
 
 } // namespace
