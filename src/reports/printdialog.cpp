@@ -98,10 +98,12 @@ void TfrmPrint::BuildControls()
     auto *print = new QGroupBox(QStringLiteral("Print"));
     print->setObjectName(QStringLiteral("GroupBoxPrint"));
     auto *rows = new QVBoxLayout(print);
+    rows->setSpacing(4);
     const auto addRow = [rows](QCheckBox *check, std::initializer_list<QWidget *> options) {
         auto *frame = new QFrame;
         frame->setFrameShape(QFrame::StyledPanel);
         auto *line = new QHBoxLayout(frame);
+        line->setContentsMargins(8, 2, 8, 2);
         line->addWidget(check, 0, Qt::AlignVCenter);
         line->addStretch(1);
         for (QWidget *option : options)

@@ -411,3 +411,24 @@ TEST_F(ReportLayout, DefinedOnlyCallerIDsSkipTheDefaultNameInEitherLanguage)
     EXPECT_EQ(names, (QStringList{QStringLiteral("3"), QStringLiteral("Reception"), QStringLiteral("7"),
                                   QStringLiteral("Users 7")}));
 }
+
+// A page recorded in printer pixels lands on the same pixels of a device of any resolution.
+TEST_F(ReportLayout, RecordedPagesPlayAtTheirOwnPixels)
+{
+    for (const int dpi : {72, 96, 300, 1200}) {
+        QPicture page;
+        QPainter recorder(&page);
+        recorder.fillRect(QRect(100, 100, 50, 50), Qt::black);
+        recorder.end();
+        QImage sheet(300, 300, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        sheet.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+        sheet.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+        QPainter painter(&sheet);
+        DrawRecordedPage(painter, page);
+        painter.end();
+        EXPECT_EQ(sheet.pixelColor(125, 125), QColor(Qt::black)) << dpi;
+        EXPECT_EQ(sheet.pixelColor(160, 160), QColor(Qt::white)) << dpi;
+        EXPECT_EQ(sheet.pixelColor(90, 90), QColor(Qt::white)) << dpi;
+    }
+}
