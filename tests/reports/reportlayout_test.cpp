@@ -129,6 +129,10 @@ TEST_F(ReportLayout, SectionsWithNothingToPrintMakeNoPage)
                                      [](TfrmReports &r) { r.fPrintOnlyFitted = true; });
     ASSERT_EQ(report.pages.size(), 1u) << report.pages[1].Texts().join(u'|').toStdString();
     EXPECT_EQ(report.pageCountTotal, 1);
+    // With "All", the 256 alike devices are one range, the last device included.
+    const LaidOutReport all = Run(ppLoopCfg);
+    ASSERT_EQ(all.pages.size(), 2u);
+    EXPECT_NE(all.pages[1].Find(QStringLiteral("1-256")), nullptr) << all.pages[1].Texts().join(u'|').toStdString();
 }
 
 // The zone table with one equation: the number column keeps the probe's margin, the two
