@@ -2,8 +2,8 @@
 
 // The moment a window is first on screen, for the start-up benchmark's child programs: the end
 // of the window's first paint. The child then prints one line for the driver,
-//     shown <ms since main() began> <resident kB>
-// and leaves its event loop.
+//     shown <ms since main() began> <resident kB> [<step>=<ms since main()> ...]
+// with the steps it marked on the way, and leaves its event loop.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -34,11 +36,15 @@ class FirstShowProbe final : public QObject
 {
 public:
     // pSinceMain was started as main() began.
-    FirstShowProbe(QWidget *pWindow, const QElapsedTimer &pSinceMain)
+    explicit FirstShowProbe(const QElapsedTimer &pSinceMain)
         : fSinceMain(pSinceMain)
     {
-        pWindow->installEventFilter(this);
     }
+
+    // The window whose first paint ends the start.
+    void Watch(QWidget *pWindow) { pWindow->installEventFilter(this); }
+    // A step on the way to the first paint, such as the application object made.
+    void Mark(const char *pStep) { fSteps.emplace_back(pStep, double(fSinceMain.nsecsElapsed()) / 1e6); }
 
 protected:
     bool eventFilter(QObject *, QEvent *pEvent) override
@@ -55,13 +61,17 @@ protected:
 private:
     void Report()
     {
-        std::printf("shown %.3f %ld\n", double(fSinceMain.nsecsElapsed()) / 1e6, ResidentKb());
+        std::printf("shown %.3f %ld", double(fSinceMain.nsecsElapsed()) / 1e6, ResidentKb());
+        for (const auto &[step, ms] : fSteps)
+            std::printf(" %s=%.3f", step, ms);
+        std::printf("\n");
         std::fflush(stdout);
         QCoreApplication::quit();
     }
 
     const QElapsedTimer &fSinceMain;
     bool fSeen = false;
+    std::vector<std::pair<const char *, double>> fSteps;
 };
 
 } // namespace bench

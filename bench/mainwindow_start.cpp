@@ -21,7 +21,9 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    bench::FirstShowProbe probe(sinceMain);
     platform::Application application(argc, argv);
+    probe.Mark("app");
     QApplication::setApplicationName(QStringLiteral("Lumetra PC Tools"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumetra PC Tools"));
 
@@ -33,14 +35,16 @@ int main(int argc, char *argv[])
     platform::installHelpService(&help);
 
     auto frmStatus = std::make_unique<TfrmStatus>();
+    probe.Mark("services");
     auto mainForm = std::make_unique<TMainForm>(frmStatus.get());
+    probe.Mark("window");
     MainForm = mainForm.get();
     auto monitor = std::make_unique<TFormBiDiMonitor>();
     frmStatus->SetMonitor(monitor.get());
     mainForm->CommsHandler().SetMonitor(monitor.get());
     if (!mainForm->CfgLoaded())
         return 1;
-    bench::FirstShowProbe probe(mainForm.get(), sinceMain);
+    probe.Watch(mainForm.get());
     mainForm->show();
     const int result = QApplication::exec();
     mainForm.reset();

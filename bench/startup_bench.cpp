@@ -1,8 +1,10 @@
 // Start-up to the first shown main window: starts mainwindow_start (the program's start up to
 // its main window's first paint) and barewindow_start (a bare Qt main window) the same way, in
 // turns, and times each from the moment it is started to the line it prints once its window is
-// painted. Prints the medians, their ratio (target at most 2x) and the main window's resident
-// memory once shown (target under 60 MB).
+// painted. Prints the medians, their ratio (target at most 2x), the main window's resident
+// memory once shown (target under 60 MB), and the steps each start marked on its way (the
+// application object, the services and status dialog, the window built), to show where the
+// time goes.
 //
 //   startup_bench [runs]       offscreen unless QT_QPA_PLATFORM or DISPLAY says otherwise;
 //   xvfb-run -a startup_bench  on an X server.
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +28,8 @@ struct tStart
     double processMs = 0; // from starting the process to its report
     double inMainMs = 0;  // from the child's main() to its first paint
     long residentKb = 0;
+    // The steps the child marked, in order: name and ms since its main().
+    std::vector<std::pair<QByteArray, double>> steps;
 };
 
 struct tProgram
@@ -55,12 +60,16 @@ bool StartOnce(const QString &pPath, const QProcessEnvironment &pEnvironment, tS
         process.waitForFinished();
     }
     const QList<QByteArray> words = output.trimmed().split(' ');
-    if (words.size() != 3 || words[0] != "shown") {
+    if (words.size() < 3 || words[0] != "shown") {
         std::fprintf(stderr, "%s did not report its window: %s\n", qPrintable(pPath), output.constData());
         return false;
     }
     pStart.inMainMs = words[1].toDouble();
     pStart.residentKb = words[2].toLong();
+    for (const QByteArray &word : words.mid(3)) {
+        const qsizetype equals = word.indexOf('=');
+        pStart.steps.emplace_back(word.left(equals), word.mid(equals + 1).toDouble());
+    }
     return true;
 }
 
@@ -132,6 +141,14 @@ int main(int argc, char **argv)
         std::printf("  %-18s %11.1f ms %7.1f ms %11.1f ms %7.1f ms %12.1f\n", program.name,
                     Median(program.starts, process), Least(program.starts, process), Median(program.starts, inMain),
                     Least(program.starts, inMain), Median(program.starts, resident) / 1024);
+    // Where a start's time goes: each step's median time since main(), the first paint last.
+    for (const tProgram &program : programs) {
+        std::printf("  %-18s", program.name);
+        for (std::size_t i = 0; i < program.starts.front().steps.size(); ++i)
+            std::printf(" %s %.1f ms,", program.starts.front().steps[i].first.constData(),
+                        Median(program.starts, [i](const tStart &s) { return s.steps.at(i).second; }));
+        std::printf(" painted %.1f ms (medians since main())\n", Median(program.starts, inMain));
+    }
     const double ratio = Median(programs[1].starts, process) / Median(programs[0].starts, process);
     std::printf("  ratio, process start to first paint: %.2f (target <= 2)\n", ratio);
     std::printf("  ratio, main() to first paint:        %.2f\n",

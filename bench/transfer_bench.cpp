@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -105,6 +106,7 @@ struct tExchange
     double startMs = 0;
     int pcBytes = 0;
     int panelBytes = 0;
+    double answeredMs = 0; // the last read of the answer
 };
 
 std::vector<tExchange> Exchanges(const std::vector<tLineEvent> &pEvents)
@@ -116,11 +118,12 @@ std::vector<tExchange> Exchanges(const std::vector<tLineEvent> &pEvents)
             // A write after the panel has answered opens the next exchange; writes before that
             // are pieces of the same request.
             if (answering)
-                exchanges.push_back({event.ms, 0, 0});
+                exchanges.push_back({event.ms, 0, 0, 0});
             exchanges.back().pcBytes += event.bytes;
             answering = false;
         } else if (!exchanges.empty()) {
             exchanges.back().panelBytes += event.bytes;
+            exchanges.back().answeredMs = event.ms;
             answering = true;
         }
     }
@@ -254,6 +257,11 @@ private:
         double floorMs = 0;
         int late = 0;
         double lateMs = 0;
+        QStringList lateOnes;
+        // The program's own part of an exchange: from reading an answer to sending the next
+        // request. A request that leaves that much after its poll can miss the poll its answer
+        // would otherwise have made.
+        std::vector<double> turnarounds;
         for (std::size_t i = 0; i < exchanges.size(); ++i) {
             const tExchange &e = exchanges[i];
             pcBytes += e.pcBytes;
@@ -261,9 +269,18 @@ private:
             const double floor = FloorMs(e, pPollMs);
             floorMs += floor;
             const double took = (i + 1 < exchanges.size() ? exchanges[i + 1].startMs : pEnd) - e.startMs;
+            if (i + 1 < exchanges.size())
+                turnarounds.push_back(exchanges[i + 1].startMs - e.answeredMs);
             if (took > floor + pPollMs / 2) {
                 ++late;
                 lateMs += took - floor;
+                if (lateOnes.size() < 8)
+                    lateOnes << QStringLiteral("#%1 (%2+%3 bytes) %4 ms for %5")
+                                    .arg(i + 1)
+                                    .arg(e.pcBytes)
+                                    .arg(e.panelBytes)
+                                    .arg(took, 0, 'f', 0)
+                                    .arg(floor, 0, 'f', 0);
             }
         }
         const double wall = pEnd - pStart;
@@ -278,7 +295,13 @@ private:
         std::printf("  before the first request %.1f ms, after the last answer %.1f ms\n",
                     exchanges.empty() ? 0.0 : exchanges.front().startMs - pStart,
                     exchanges.empty() ? 0.0 : pEnd - exchanges.back().startMs - FloorMs(exchanges.back(), pPollMs));
+        std::sort(turnarounds.begin(), turnarounds.end());
+        if (!turnarounds.empty())
+            std::printf("  answer read to next request: median %.2f ms, 95th %.2f ms, most %.2f ms\n",
+                        turnarounds[turnarounds.size() / 2], turnarounds[turnarounds.size() * 95 / 100], turnarounds.back());
         std::printf("  exchanges later than their floor by half a poll or more: %d, %.3f s in all\n", late, lateMs / 1000);
+        if (!lateOnes.isEmpty())
+            std::printf("    %s\n", qPrintable(lateOnes.join(QStringLiteral(", "))));
         std::fflush(stdout);
     }
 
