@@ -111,3 +111,31 @@ private:
     bool fRedoActive = false;
     tUndoTab fRedoableTabSheet = nullptr;
 };
+
+// Joins the undoable changes made while it lives into one step of the history, closing the group
+// on every way out (an exception's included). Inside a group that is already open, or without a
+// history, it adds nothing, so an outer group stays whole.
+class tUndoGroup
+{
+public:
+    explicit tUndoGroup(tUndoRedo &pUndoRedo)
+        : tUndoGroup(&pUndoRedo)
+    {
+    }
+    explicit tUndoGroup(tUndoRedo *pUndoRedo)
+        : fUndoRedo(pUndoRedo && !pUndoRedo->GroupUndoActive() ? pUndoRedo : nullptr)
+    {
+        if (fUndoRedo)
+            fUndoRedo->SetGroupUndoActive(true);
+    }
+    ~tUndoGroup()
+    {
+        if (fUndoRedo)
+            fUndoRedo->SetGroupUndoActive(false);
+    }
+    tUndoGroup(const tUndoGroup &) = delete;
+    tUndoGroup &operator=(const tUndoGroup &) = delete;
+
+private:
+    tUndoRedo *fUndoRedo;
+};

@@ -13,7 +13,7 @@
 #include "ui/devicetoolbar.h"
 #include "ui/mainform.h"
 #include "ui/namesform.h"
-#include "ui/undogroup.h"
+#include "framework/undoredo.h"
 
 #include <QCheckBox>
 #include <QListWidget>

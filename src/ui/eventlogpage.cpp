@@ -1,6 +1,6 @@
 #include "ui/eventlogpage.h"
 #include "ui/eventlogconversion.h"
-#include "ui/undoscope.h"
+#include "framework/undoredo.h"
 
 #include "platform/exception.h"
 #include "platform/messageservice.h"
@@ -104,7 +104,7 @@ void TEventLogPage::ConvertEventLog(bool pUpdateCustomNames)
     QString stopped;
     {
         // One step in the history, so that a conversion that stops part-way is taken back whole.
-        tUndoGroupScope group(fUndo);
+        tUndoGroup group(fUndo);
         try {
             conversion.ConvertLines(lines);
         } catch (const std::exception &e) {

@@ -8,7 +8,7 @@
 #include "ui/equationtable.h"
 #include "ui/groupequation.h"
 #include "ui/mainform.h"
-#include "ui/undogroup.h"
+#include "framework/undoredo.h"
 #include "ui/zonesheet.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "ui/legacysitefile.h"
-#include "ui/undoscope.h"
+#include "framework/undoredo.h"
 
 #include "framework/memoproperty.h"
 #include "framework/savedialog.h"
@@ -229,7 +229,7 @@ void TVantorKitFile::ImportVantorKitFile()
         dialog->SetFullFileName(QString());
     {
         // From the new setup on, one step in the history: Undo gives the new setup back.
-        tUndoGroupScope group(fUndo);
+        tUndoGroup group(fUndo);
         site.SetMainVersion(version);
         ImportVantorKitDevices();
         ImportZonesAndGroups();

@@ -11,7 +11,7 @@
 #include "ui/loopdrawgrid.h"
 #include "ui/mainform.h"
 #include "ui/statuspanels.h"
-#include "ui/undogroup.h"
+#include "framework/undoredo.h"
 
 #include <QCursor>
 #include <QHBoxLayout>

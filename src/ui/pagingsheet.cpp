@@ -9,7 +9,7 @@
 #include "model/sitefile.h"
 #include "model/tonetypes.h"
 #include "ui/mainform.h"
-#include "ui/joinedundo.h"
+#include "framework/undoredo.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -295,7 +295,7 @@ void TPagingSheet::MskToneTypeDay1KeyPress(QObject *, QChar &Key)
 // The mode and what the refill re-forms for it are one step for Undo.
 void TPagingSheet::ComboBoxPagingModeChange(QObject *)
 {
-    tJoinedUndo group(fForm.UndoRedo());
+    tUndoGroup group(fForm.UndoRedo());
     SiteFile().SetPagingMode(tPagingMode(ComboBoxPagingMode->ItemIndex()));
     RefreshPagingPage();
 }

@@ -7,7 +7,7 @@
 #include "model/sitefile.h"
 #include "platform/messageservice.h"
 #include "ui/mainform.h"
-#include "ui/joinedundo.h"
+#include "framework/undoredo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -521,7 +521,7 @@ void TSiteConfigSheet::AutoNightModeClick()
 // after undoing the second would switch it off again as a new change.
 void TSiteConfigSheet::chkHTM2015ModeClick()
 {
-    tJoinedUndo group(fForm.UndoRedo());
+    tUndoGroup group(fForm.UndoRedo());
     SiteFile().SetHTM2015Enable(chkHTM2015->isChecked());
     if (SiteFile().HTM2015Enable())
         chkAutoNightMode->setChecked(false);
@@ -530,7 +530,7 @@ void TSiteConfigSheet::chkHTM2015ModeClick()
 
 void TSiteConfigSheet::chkSurveyorClick()
 {
-    tJoinedUndo group(fForm.UndoRedo());
+    tUndoGroup group(fForm.UndoRedo());
     SiteFile().SetSurveyorEnable(chkSurveyor->isChecked());
     if (SiteFile().SurveyorEnable()) {
         SiteFile().SetLoggerSetting(2);

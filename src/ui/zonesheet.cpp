@@ -9,7 +9,7 @@
 #include "ui/deviceequation.h"
 #include "ui/equationtable.h"
 #include "ui/mainform.h"
-#include "ui/undogroup.h"
+#include "framework/undoredo.h"
 
 #include <QLabel>
 #include <QLineEdit>
