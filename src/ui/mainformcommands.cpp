@@ -13,6 +13,7 @@
 #include "model/sitefile.h"
 #include "platform/helpservice.h"
 #include "platform/messageservice.h"
+#include "reports/printdialog.h"
 #include "ui/aboutbox.h"
 #include "ui/calleridsheet.h"
 #include "ui/commselectform.h"
@@ -157,10 +158,12 @@ void TMainForm::btnPrintClick()
 {
     if (!CodesAllowCommand())
         return;
+    TfrmPrint::Of(this, *fData).Execute();
 }
 
 void TMainForm::PrinterPropertiesClick()
 {
+    TfrmPrint::Of(this, *fData).btnPropertiesClick();
 }
 
 void TMainForm::FileExitItemClick()

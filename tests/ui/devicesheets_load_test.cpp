@@ -3,6 +3,7 @@
 #include "comms/commspanel.h"
 #include "comms/comport.h"
 #include "devicefixture.h"
+#include "panelonline.h"
 #include "panel/panelline.h"
 #include "panel/panelsimulator.h"
 #include "panel/panelstore.h"
@@ -21,27 +22,13 @@ class DeviceSheetsLoad : public DeviceSheetTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Line->isUp()) << qPrintable(Line->error());
-        qputenv("LUMETRA_PORTS", Ports.path().toLocal8Bit());
+        ASSERT_TRUE(Panel.IsUp()) << qPrintable(Panel.Error());
         DeviceSheetTest::SetUp();
-        Form->Timer1()->stop();
-        Form->Timer2()->stop();
-        TCommsPanel &panel = Form->CommsPanel();
-        panel.CloseComms();
-        panel.SetInputTimeOut(300);
-        panel.SetPort(kPort);
-        panel.ComPort1().SetComPortPollingDelay(1);
+        Panel.Connect(*Form);
     }
 
-    void TearDown() override
-    {
-        DeviceSheetTest::TearDown();
-        qunsetenv("LUMETRA_PORTS");
-    }
-
-    panel_sim::PortsFolder Ports;
-    std::unique_ptr<panel_sim::PanelLine> Line = std::make_unique<panel_sim::PanelLine>(Ports.path(), kPort);
-    panel_sim::PanelSimulator Sim{*Line};
+    ui_testing::tPanelOnLine Panel{kPort};
+    panel_sim::PanelSimulator &Sim = Panel.Sim;
 };
 
 TEST_F(DeviceSheetsLoad, BothSheetsShowTheLoadedDevices)

@@ -5,6 +5,7 @@
 #include "comms/commspanel.h"
 #include "comms/linkhandler.h"
 #include "mainformfixture.h"
+#include "panelonline.h"
 #include "model/allcfgdata.h"
 #include "model/loopdevices.h"
 #include "model/populatedsite.h"
@@ -52,33 +53,13 @@ class MainFormTransfer : public MainFormFixture
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Line->isUp()) << qPrintable(Line->error());
-        qputenv("LUMETRA_PORTS", Ports.path().toLocal8Bit());
+        ASSERT_TRUE(Panel.IsUp()) << qPrintable(Panel.Error());
         MainFormFixture::SetUp();
-        // The timers are driven by hand, so every exchange in a test is one it asked for.
-        Form->Timer1()->stop();
-        Form->Timer2()->stop();
-        TCommsPanel &panel = Form->CommsPanel();
-        panel.CloseComms();
-        panel.SetInputTimeOut(300);
-        panel.SetPort(kPort);
-        panel.ComPort1().SetComPortPollingDelay(1);
-    }
-    void TearDown() override
-    {
-        MainFormFixture::TearDown();
-        qunsetenv("LUMETRA_PORTS");
+        Panel.Connect(*Form);
     }
 
     TTransferSequencer &Sequencer() { return Form->Sequencer(); }
-    bool WaitForEnd(int pMs = 60000)
-    {
-        const bool ended = panel_sim::waitUntil([&] { return !Sequencer().Running(); }, pMs);
-        if (!ended)
-            ADD_FAILURE() << "frames: " << Sim.frameTypes().left(200).toStdString() << " state " << int(Sequencer().DataType())
-                          << " open " << Form->CommsPanel().IsOpen() << " mode " << int(Form->CommsHandler().Mode());
-        return ended;
-    }
+    bool WaitForEnd(int pMs = 60000) { return Panel.WaitForEnd(*Form, pMs); }
     void SaveAll()
     {
         Form->btnSaveAllToPanelClick();
@@ -116,9 +97,8 @@ protected:
     }
     int Count(char pType) const { return int(Sim.frameTypes().count(pType)); }
 
-    panel_sim::PortsFolder Ports;
-    std::unique_ptr<panel_sim::PanelLine> Line = std::make_unique<panel_sim::PanelLine>(Ports.path(), kPort);
-    PanelSimulator Sim{*Line};
+    tPanelOnLine Panel{kPort};
+    PanelSimulator &Sim = Panel.Sim;
 };
 
 class WholeTransfer : public MainFormTransfer, public testing::WithParamInterface<const char *>

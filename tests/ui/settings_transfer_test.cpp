@@ -4,6 +4,7 @@
 #include "comms/commspanel.h"
 #include "controls/choicecontrols.h"
 #include "mainformfixture.h"
+#include "panelonline.h"
 #include "panel/panelline.h"
 #include "panel/panelsimulator.h"
 #include "ui/siteconfigsheet.h"
@@ -24,30 +25,14 @@ class SettingsTransfer : public ui_testing::MainFormFixture
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Line->isUp()) << qPrintable(Line->error());
-        qputenv("LUMETRA_PORTS", Ports.path().toLocal8Bit());
+        ASSERT_TRUE(Panel.IsUp()) << qPrintable(Panel.Error());
         MainFormFixture::SetUp();
-        Form->Timer1()->stop();
-        Form->Timer2()->stop();
-        TCommsPanel &panel = Form->CommsPanel();
-        panel.CloseComms();
-        panel.SetInputTimeOut(300);
-        panel.SetPort(kPort);
-        panel.ComPort1().SetComPortPollingDelay(1);
+        Panel.Connect(*Form);
     }
-    void TearDown() override
-    {
-        MainFormFixture::TearDown();
-        qunsetenv("LUMETRA_PORTS");
-    }
-    bool WaitForEnd()
-    {
-        return panel_sim::waitUntil([&] { return !Form->Sequencer().Running(); }, 60000);
-    }
+    bool WaitForEnd() { return Panel.WaitForEnd(*Form); }
 
-    panel_sim::PortsFolder Ports;
-    std::unique_ptr<panel_sim::PanelLine> Line = std::make_unique<panel_sim::PanelLine>(Ports.path(), kPort);
-    panel_sim::PanelSimulator Sim{*Line};
+    ui_testing::tPanelOnLine Panel{kPort};
+    panel_sim::PanelSimulator &Sim = Panel.Sim;
 };
 
 // What the sheet shows of the settings that travel.
