@@ -60,7 +60,9 @@ TPreviewForm::TPreviewForm(QWidget *parent)
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Preview Form"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(632, 470);
+    // A starting size in text units, so the window grows with the font; it stays resizable.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 30);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -141,7 +141,6 @@ void TfrmPrint::BuildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
-    resize(624, 457);
 
     // Qt's toggled runs for changes made in code as well, as the check boxes' click did.
     connect(chkPrintLoop, &QCheckBox::toggled, this, &TfrmPrint::chkPrintLoopClick);

@@ -67,6 +67,15 @@ TEST_F(PrintDialog, StartsWithTheDesignedChoices)
         EXPECT_NE(dialog.findChild<QPushButton *>(QLatin1String(name)), nullptr) << name;
 }
 
+TEST_F(PrintDialog, LaysItsChoicesOutAtItsNaturalSize)
+{
+    dialog.adjustSize();
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+    const QString folder = qEnvironmentVariable("LUMETRA_SHOTS");
+    if (!folder.isEmpty())
+        dialog.grab().save(folder + QStringLiteral("/printdialog.png"));
+}
+
 TEST_F(PrintDialog, CheckBoxesEnableTheirOptionsWhileChecked)
 {
     const std::vector<std::pair<QCheckBox *, std::vector<QWidget *>>> rows = {
