@@ -4,18 +4,8 @@
 
 #include "firstshow.h"
 
-#include "comms/bidimonitor.h"
-#include "comms/linkhandler.h"
-#include "comms/statusdialog.h"
 #include "platform/application.h"
-#include "platform/helpservice.h"
-#include "platform/messageservice.h"
-#include "platform/qtdialogservice.h"
-#include "platform/qthelpservice.h"
-#include "platform/qtmessageservice.h"
-#include "ui/mainform.h"
-
-#include <memory>
+#include "ui/programblock.h"
 
 int main(int argc, char *argv[])
 {
@@ -27,26 +17,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumetra PC Tools"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumetra PC Tools"));
 
-    platform::QtMessageService messages;
-    platform::installMessageService(&messages);
-    platform::QtDialogService dialogs;
-    platform::installDialogService(&dialogs);
-    platform::QtHelpService help;
-    platform::installHelpService(&help);
-
-    auto frmStatus = std::make_unique<TfrmStatus>();
+    const tDesktopServices services;
     probe.Mark("services");
-    auto mainForm = std::make_unique<TMainForm>(frmStatus.get());
+    const tProgramForms forms;
     probe.Mark("window");
-    MainForm = mainForm.get();
-    auto monitor = std::make_unique<TFormBiDiMonitor>();
-    frmStatus->SetMonitor(monitor.get());
-    mainForm->CommsHandler().SetMonitor(monitor.get());
+    TMainForm *mainForm = &forms.MainWindow();
     if (!mainForm->CfgLoaded())
         return 1;
-    probe.Watch(mainForm.get());
+    probe.Watch(mainForm);
     mainForm->show();
-    const int result = QApplication::exec();
-    mainForm.reset();
-    return result;
+    return QApplication::exec();
 }
