@@ -421,6 +421,11 @@ bool tPexBaseProperty::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     return true;
 }
 
+QString tPexBaseProperty::FileValueProblem(const QString &) const
+{
+    return QString();
+}
+
 void tPexBaseProperty::AbortLoad(const QStringList &, int &, tErrorList *)
 {
 }

@@ -163,6 +163,9 @@ public:
     // Reads this property's own lines of pFile from pLine on and leaves pLine after the last
     // line consumed. pErrors may be null.
     virtual bool Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors);
+    // Why a value read from a file cannot be held, or nothing when it can; asked only where the
+    // file refuses unreadable values.
+    virtual QString FileValueProblem(const QString &pValue) const;
     // Skips the rest of this property's block; only blocks have something to skip.
     virtual void AbortLoad(const QStringList &pFile, int &pLine, tErrorList *pErrors);
     virtual bool MatchesDataOnDevice();

@@ -108,6 +108,8 @@ public:
     }
 
     int GetValueAsInt() const override { return StrToInt(GetValue()); }
+    // An unknown identifier reads as -1 and is kept, so that it is written back as it stood.
+    QString FileValueProblem(const QString &) const override { return QString(); }
 
     // Stores the identifier of ordinal pValue. Throws "Illegal value - <pValue>" for a value
     // outside 0..255, outside MinVal..MaxVal (each bound taken by its low eight bits) or without

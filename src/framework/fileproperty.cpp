@@ -162,6 +162,7 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
     QStringList &source = fSource ? *fSource : temporary;
     const auto finish = [&](bool pFailed) {
         fLoadingFromFile = false;
+        fLastReadWhole = replaced && !pFailed;
         if (!replaced) {
             if (fSaveDialog)
                 fSaveDialog->FileRefused();

@@ -30,6 +30,16 @@ public:
     const QString &DefaultExtension() const { return fDefaultExtension; }
     void SetDefaultExtension(const QString &pExtension) { fDefaultExtension = pExtension; }
 
+    // Whether the last read replaced the tree and read it whole. The wrapper's open answers True
+    // for any chosen file, so a caller that reports the outcome asks here.
+    bool LastReadWhole() const { return fLastReadWhole; }
+
+    // Whether a read refuses a value its property cannot convert (reported against its line,
+    // the property keeping what it had) instead of storing the text for its readers to judge.
+    // Off by default: some trees read such values with fallbacks of their own.
+    bool RefusesUnreadableValues() const { return fRefusesUnreadableValues; }
+    void SetRefusesUnreadableValues(bool pValue) { fRefusesUnreadableValues = pValue; }
+
     // Called from the writer before the tree is written, with the wrapper's former handler
     // once a wrapper is bound.
     TOnSave OnSave;
@@ -88,6 +98,8 @@ protected:
     void SetFileName(const QString &pFileName) { fFileName = pFileName; }
 
 private:
+    bool fRefusesUnreadableValues = false;
+    bool fLastReadWhole = false;
     // Checks the first line of a file and reports what it finds; False for another tree's file.
     bool CheckHeader(const QString &pLine);
     void HistoryChange(tPexSender Sender);

@@ -2,6 +2,7 @@
 
 #include "framework/compoundproperty.h"
 #include "framework/errorlist.h"
+#include "framework/fileproperty.h"
 #include "framework/textformat.h"
 #include "framework/textrules.h"
 #include "platform/exception.h"
@@ -462,6 +463,8 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     const QString endLine = fOwner ? fOwner->TerminationString() : QString();
     bool result = true;
     int searchFrom = 0;
+    tPexFileProperty *file = fOwner ? fOwner->OwnerFile() : nullptr;
+    const bool refuseUnreadable = file && file->RefusesUnreadableValues();
     tLineParts &parts = SharedLineParts();
     const QString &name = parts.Name;
     const QString &index = parts.Index;
@@ -520,7 +523,16 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
         }
         if (!child)
             child = CreateChild(QString(name), QString(index), value, QString(parts.Comment), pErrors);
-        child->SetValue(value);
+        const QString problem = refuseUnreadable ? child->FileValueProblem(value) : QString();
+        if (problem.isEmpty()) {
+            child->SetValue(value);
+        } else {
+            // Reported like a line that cannot be split: on the line itself, and the list's
+            // answer no longer whole.
+            result = false;
+            if (pErrors)
+                pErrors->Add(pLine - 1, problem, child);
+        }
         child->Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);
     }
     if (fOwner) {

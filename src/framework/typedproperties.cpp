@@ -33,6 +33,18 @@ int tPexBaseIntegerProperty::GetValueAsInt() const
     return text.isEmpty() ? 0 : StrToInt(text);
 }
 
+QString tPexBaseIntegerProperty::FileValueProblem(const QString &pValue) const
+{
+    if (pValue.isEmpty())
+        return QString();
+    try {
+        StrToInt(pValue);
+    } catch (const platform::Error &e) {
+        return e.message();
+    }
+    return QString();
+}
+
 void tPexBaseIntegerProperty::SetValueAsInt(int pValue)
 {
     SetValue(QString::number(pValue));

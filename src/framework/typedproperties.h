@@ -35,6 +35,8 @@ public:
     int MaxVal() const { return GetMaxVal(); }
 
     virtual int GetValueAsInt() const;
+    // The conversion error of a text that is neither empty nor an integer.
+    QString FileValueProblem(const QString &pValue) const override;
     // Stores the decimal text of pValue.
     virtual void SetValueAsInt(int pValue);
     // The display text of a value; here its decimal text, derived classes give names.
@@ -63,8 +65,8 @@ public:
     // "0", and the property becomes visible.
     void Clear() override;
     // The own comment when there is one; else the display text when it differs from the stored
-    // text; else nothing. A text that is no integer gives nothing, so that a file holding one
-    // bad value can still be written (the value was reported when it was loaded).
+    // text; else nothing. A text that is no integer (only a caller can store one) gives nothing,
+    // so that the tree can still be written.
     QString GetComment() const override;
     bool MatchesDataOnDevice() override;
 };

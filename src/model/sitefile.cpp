@@ -26,6 +26,9 @@ TLumetraSiteFileNew::TLumetraSiteFileNew(const QString &pPropertyName, tPexCompo
     , fAllCfgData(NewProperty<tLAllCfgData>(QStringLiteral("Config Data"), this))
     , fComments(NewProperty<tMemoProperty>(QStringLiteral("Comments"), this))
 {
+    // Pages, records and transfers read the numbers everywhere; one that cannot be read is
+    // reported on opening instead of failing each of them later.
+    SetRefusesUnreadableValues(true);
     RestoreFixedLists();
 }
 

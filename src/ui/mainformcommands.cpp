@@ -5,6 +5,7 @@
 
 #include "comms/commspanel.h"
 #include "comms/linkhandler.h"
+#include "framework/errorlist.h"
 #include "framework/memoproperty.h"
 #include "framework/registry.h"
 #include "framework/savedialog.h"
@@ -117,20 +118,49 @@ void TMainForm::FileOpenItemClick()
     LoadSiteFile(QString());
 }
 
+namespace {
+
+// The problems a load recorded, at most ten of them, one per line.
+QString LoadProblems(tErrorList *pErrors)
+{
+    constexpr int Shown = 10;
+    QStringList lines;
+    pErrors->Assign(lines);
+    const qsizetype more = lines.size() - Shown;
+    if (more > 0) {
+        lines = lines.mid(0, Shown);
+        lines << QStringLiteral("... and %1 more").arg(more);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
 // Opens pFileName, or asks for a file when it is empty. Whatever the answer, the sheets show
-// what the model now holds; a file that could not be read is named with its first problem.
+// what the model now holds. The file property only records the problems of a read, so they are
+// shown here: a file that was not read whole as an error, a file read with problems as a
+// warning.
 void TMainForm::LoadSiteFile(const QString &pFileName)
 {
+    TLumetraSiteFileNew *site = fData->SiteFile();
+    // A cancelled dialog reads nothing; the problems of an earlier open are not this one's.
+    site->ClearErrorList();
     QString failure;
     try {
-        // A file that could not be read is reported by the site file, with its first problem.
-        fData->SiteFile()->Load(pFileName);
+        site->Load(pFileName);
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
     RefillAllPages();
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         platform::messages().error(failure);
+    } else if (site->ErrorList()->Count() > 0) {
+        const QString problems = LoadProblems(site->ErrorList());
+        if (site->LastReadWhole())
+            platform::messages().warning(QStringLiteral("The site file was opened with these problems:\n\n") + problems);
+        else
+            platform::messages().error(QStringLiteral("The site file could not be read whole:\n\n") + problems);
+    }
 }
 
 void TMainForm::FileSaveItemClick()

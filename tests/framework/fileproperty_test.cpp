@@ -7,6 +7,7 @@
 
 #include "framework/fileproperty.h"
 #include "framework/translation.h"
+#include "framework/typedproperties.h"
 #include "platform/exception.h"
 #include "support/filesizelimit.h"
 #include "support/scriptedmessages.h"
@@ -214,6 +215,35 @@ TEST(FileProperty, ExceptionDuringALoadReachesTheCallerAfterCleanUp)
     EXPECT_FALSE(t.file->IsDirty());
     EXPECT_TRUE(t.file->FileName().isEmpty());
     EXPECT_FALSE(link.history.CanUndo());
+}
+
+TEST(FileProperty, AValueNoIntegerIsReportedOnItsLineAndTheDefaultKept)
+{
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("bad.nlf"), "File Site\r\n  Count = 0M\r\n  Other = 7\r\n  Spare =\r\nEnd File\r\n");
+    tPropertyPtr<tPexFileProperty> file = NewRootProperty<tPexFileProperty>("Site", nullptr);
+    auto *count = NewProperty<tPexIntegerProperty>("Count", file.get());
+    auto *other = NewProperty<tPexIntegerProperty>("Other", file.get());
+    auto *spare = NewProperty<tPexIntegerProperty>("Spare", file.get());
+    file->SetRefusesUnreadableValues(true);
+
+    // Every reader can then convert every value; the top-level list is not whole, so the load
+    // answers False and binds no name.
+    EXPECT_FALSE(file->Load(dir.file("bad.nlf")));
+    ASSERT_EQ(file->ErrorList()->Count(), 1);
+    EXPECT_EQ(file->ErrorList()->Error(0)->ErrorLine(), 1);
+    EXPECT_EQ(file->ErrorList()->Error(0)->ErrorText(), "'0M' is not a valid integer value");
+    EXPECT_EQ(count->ValueAsInt(), 0);
+    EXPECT_EQ(other->ValueAsInt(), 7);
+    EXPECT_EQ(spare->ValueAsInt(), 0);
+    EXPECT_TRUE(file->FileName().isEmpty());
+    EXPECT_FALSE(file->LastReadWhole());
+
+    // A tree that reads such values with fallbacks of its own keeps the text.
+    file->SetRefusesUnreadableValues(false);
+    EXPECT_TRUE(file->Load(dir.file("bad.nlf")));
+    EXPECT_TRUE(file->LastReadWhole());
+    EXPECT_EQ(count->Value(), "0M");
 }
 
 TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenThatReplacesTheTreeAndByNew)

@@ -556,6 +556,28 @@ TEST(SiteFile, AFileThatFailsPartWayKeepsWhatWasReadAndBindsNoName)
     TouchEverything(file.get());
 }
 
+TEST(SiteFile, ANumberThatCannotBeReadIsReportedOnOpeningAndEveryReaderStillAnswers)
+{
+    auto written = NewSiteFile();
+    Populate(written.get());
+    QStringList lines = Text(written.get());
+    const int at = int(lines.indexOf(QRegularExpression("^ *Device Type = \\d+$")));
+    ASSERT_GT(at, 0);
+    lines[at] = lines.at(at).section(u'=', 0, 0) + "= 0M";
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("bad.nlf"), Bytes(lines));
+
+    // Inside a block the problem is reported and the load still counts as whole.
+    auto file = NewSiteFile();
+    EXPECT_TRUE(file->Load(dir.file("bad.nlf")));
+    ASSERT_EQ(file->ErrorList()->Count(), 1);
+    EXPECT_EQ(file->ErrorList()->Error(0)->DetailedErrorText().simplified(),
+              QStringLiteral("Line %1: '0M' is not a valid integer value").arg(at));
+    for (int d = 0; d <= file->Max_Device(); ++d)
+        file->IsZone(d);
+    TouchEverything(file.get());
+}
+
 TEST(SiteFile, AnyBytesEndInALoadedFileOrAReportedError)
 {
     auto written = NewSiteFile();

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 using namespace ui_testing;
@@ -171,6 +172,45 @@ TEST_F(MainFormTest, TheHistoryMenuShowsTheSavedFilesNewestFirst)
     EXPECT_EQ(Form->ActiveSheet(), Form->tabComment());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - b"));
     EXPECT_EQ(Form->History(0)->text(), QStringLiteral("&0: b.NLF"));
+}
+
+TEST_F(MainFormTest, OpeningShowsWhatTheReadMetAndACancelShowsNothing)
+{
+    Site().SetClientName(QStringLiteral("Acme"));
+    SaveAs(QStringLiteral("good.NLF"));
+    QFile good(Files.file(QStringLiteral("good.NLF")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(good.readAll()).split(QStringLiteral("\r\n"));
+    const int at = int(lines.indexOf(QRegularExpression(QStringLiteral("^ *Device Type = \\d+$"))));
+    ASSERT_GT(at, 0);
+    lines[at] = lines.at(at).section(u'=', 0, 0) + QStringLiteral("= 0M");
+    const auto write = [&](const char *pName, const QByteArray &pBytes) {
+        QFile file(Files.file(QString::fromLatin1(pName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pBytes);
+    };
+    write("wrong.NLF", "File Other\r\nEnd File\r\n");
+    write("bad.NLF", lines.join(QStringLiteral("\r\n")).toLatin1());
+
+    // A refused file: an error, and the window keeps the site it had.
+    Dialogs.choose(Files.file(QStringLiteral("wrong.NLF")));
+    Messages.expect(QStringLiteral("The site file could not be read whole:\n\nError - wrong file"));
+    Form->FileOpenItemClick();
+    EXPECT_EQ(Site().ClientName(), QStringLiteral("Acme"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - good"));
+
+    // A cancelled dialog reads nothing and shows nothing, though the last read left problems.
+    Dialogs.cancel();
+    Form->FileOpenItemClick();
+
+    // A file read with a value it could not hold: a warning naming the line.
+    Dialogs.choose(Files.file(QStringLiteral("bad.NLF")));
+    Messages.expect(QStringLiteral("The site file was opened with these problems:\n\n") +
+                    QStringLiteral("Line %1:").arg(at).leftJustified(19) +
+                    QStringLiteral("'0M' is not a valid integer value"));
+    Form->FileOpenItemClick();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - bad"));
+    EXPECT_EQ(Site().ClientName(), QStringLiteral("Acme"));
 }
 
 TEST_F(MainFormTest, NewAnsweredNoChangesNothing)
