@@ -24,7 +24,7 @@ const QString kMaximized = QStringLiteral("MAXIMIZED");
 
 // Reads with a default never fail: a value that is missing or cannot be read gives the current
 // one, with a warning for the unreadable.
-int ReadInt(const QSettings &settings, const QString &name, int current)
+int Stored(const QSettings &settings, const QString &name, int current)
 {
     const QVariant value = settings.value(name);
     if (!value.isValid())
@@ -37,7 +37,7 @@ int ReadInt(const QSettings &settings, const QString &name, int current)
     return current;
 }
 
-bool ReadBool(const QSettings &settings, const QString &name, bool current)
+bool Stored(const QSettings &settings, const QString &name, bool current)
 {
     const QVariant value = settings.value(name);
     if (!value.isValid())
@@ -51,35 +51,18 @@ bool ReadBool(const QSettings &settings, const QString &name, bool current)
     return current;
 }
 
-QString ReadString(const QSettings &settings, const QString &name, const QString &current)
+QString Stored(const QSettings &settings, const QString &name, const QString &current)
 {
     const QVariant value = settings.value(name);
     return value.isValid() ? value.toString() : current;
 }
 
 // Reads value (keeping it where nothing readable is stored) or writes it; true after a read.
-bool Exchange(QSettings &settings, bool read, const QString &name, QString &value)
+template <typename T>
+bool Exchange(QSettings &settings, bool read, const QString &name, T &value)
 {
     if (read)
-        value = ReadString(settings, name, value);
-    else
-        settings.setValue(name, value);
-    return read;
-}
-
-bool Exchange(QSettings &settings, bool read, const QString &name, int &value)
-{
-    if (read)
-        value = ReadInt(settings, name, value);
-    else
-        settings.setValue(name, value);
-    return read;
-}
-
-bool Exchange(QSettings &settings, bool read, const QString &name, bool &value)
-{
-    if (read)
-        value = ReadBool(settings, name, value);
+        value = Stored(settings, name, value);
     else
         settings.setValue(name, value);
     return read;
@@ -147,10 +130,10 @@ void TFormSettings::LoadSettings()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, SettingsPath(Key()));
     if (SavePosition) {
         settings.beginGroup(kPosition);
-        owner->move(ReadInt(settings, QStringLiteral("Left"), owner->x()), ReadInt(settings, QStringLiteral("Top"), owner->y()));
-        owner->resize(ReadInt(settings, QStringLiteral("Width"), owner->width()),
-                      ReadInt(settings, QStringLiteral("Height"), owner->height()));
-        const QString state = ReadString(settings, QStringLiteral("WindowState"), QStringLiteral("Normal")).toUpper();
+        owner->move(Stored(settings, QStringLiteral("Left"), owner->x()), Stored(settings, QStringLiteral("Top"), owner->y()));
+        owner->resize(Stored(settings, QStringLiteral("Width"), owner->width()),
+                      Stored(settings, QStringLiteral("Height"), owner->height()));
+        const QString state = Stored(settings, QStringLiteral("WindowState"), QStringLiteral("Normal")).toUpper();
         Qt::WindowStates states = owner->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
         if (state == kMinimized)
             states |= Qt::WindowMinimized;
