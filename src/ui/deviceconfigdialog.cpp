@@ -127,7 +127,6 @@ void TDeviceConfig2::CreateControls()
     layout->addWidget(pnlPointNo);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-    resize(400, 420);
 
     connect(BitBtnDisable, &QPushButton::clicked, this, &TDeviceConfig2::BitBtnDisableClick);
     connect(BitBtnAccept, &QPushButton::clicked, this, [this] { done(mrOk); });

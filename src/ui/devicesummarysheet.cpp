@@ -135,7 +135,8 @@ QWidget *TDeviceSummarySheet::CreateSidePanel()
     fLists->addWidget(lstZones);
     fLists->addWidget(lstGroups);
     fLists->addWidget(lstAreas);
-    fLists->setFixedWidth(150);
+    // Wide enough for the longest entry with room for the scroll bar.
+    fLists->setFixedWidth(fLists->fontMetrics().horizontalAdvance(QStringLiteral("Group 32")) * 2);
 
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);

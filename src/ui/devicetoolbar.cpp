@@ -27,7 +27,6 @@ QToolButton *TDeviceToolBar::NewButton(const QString &pName)
     button->setObjectName(pName);
     button->setCheckable(true);
     button->setAutoRaise(true);
-    button->setFixedSize(57, 56);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, button] { ButtonClicked(button); });
     addWidget(button);

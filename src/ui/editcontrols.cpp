@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QStyle>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -172,8 +173,10 @@ TUpDown::TUpDown(Qt::Orientation pOrientation, QWidget *parent)
     if (pOrientation == Qt::Vertical) {
         layout->addWidget(fUp);
         layout->addWidget(fDown);
-        fUp->setFixedSize(18, 11);
-        fDown->setFixedSize(18, 11);
+        // Two arrows stacked beside an edit, together about one line high.
+        const QSize arrow(style()->pixelMetric(QStyle::PM_ScrollBarExtent), fontMetrics().height() / 2 + 3);
+        fUp->setFixedSize(arrow);
+        fDown->setFixedSize(arrow);
     } else {
         layout->addWidget(fDown);
         layout->addWidget(fUp);

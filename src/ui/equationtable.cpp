@@ -1,5 +1,7 @@
 #include "ui/equationtable.h"
 
+#include "ui/designunits.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -83,10 +85,7 @@ void tEquationTable::AddColumn(const QString &pHeadingName, const QString &pHead
 
     auto *edit = new QLineEdit(fContent);
     edit->setObjectName(pTemplateName);
-    // The widths were drawn for a font with digits six pixels wide; a wider font keeps the
-    // proportions.
-    const double scale = qMax(1.0, edit->fontMetrics().horizontalAdvance(u'0') / 6.0);
-    edit->setFixedWidth(qRound(pWidth * scale));
+    edit->setFixedWidth(DesignToPixels(edit, pWidth));
     edit->setCursor(Qt::ArrowCursor);
     edit->hide();
     fTemplates.push_back(edit);

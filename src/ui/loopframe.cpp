@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,7 +65,9 @@ void TfrmLoop::CreateControls()
     ScrollBox1->setWidget(DeviceToolBar);
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setFixedWidth(57 + 2 * ScrollBox1->frameWidth() + 8);
+    // As wide as the buttons, with room for the scroll bar that a short window shows.
+    ScrollBox1->setFixedWidth(DeviceToolBar->sizeHint().width() + 2 * ScrollBox1->frameWidth() +
+                              ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     dwgLoop = new TLoopDrawGrid(kColumns, kRows, kCellSize, this);
     dwgLoop->setObjectName(QStringLiteral("dwgLoop"));

@@ -181,6 +181,8 @@ private:
     void FormCreate(const QString &pCfgFileName);
     void CreateSheets();
     void CreateMenus();
+    // Wide enough for the longest page words, so that the bar does not move between sheets.
+    void SizeSheetTransferButtons();
     void CreateSpeedBar();
     bool FormCloseQuery();
     void FormResize();

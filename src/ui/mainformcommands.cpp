@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -81,6 +82,26 @@ constexpr tSheetCommands kSheetCommands[] = {
     {nullptr, nullptr, 80},
     {nullptr, nullptr, 90},
 };
+
+} // namespace
+
+void TMainForm::SizeSheetTransferButtons()
+{
+    for (QPushButton *button : {btnLoadFromPanel, btnSavetoPanel}) {
+        const QString shown = button->text();
+        int widest = 0;
+        for (const tSheetCommands &commands : kSheetCommands) {
+            if (!commands.Load)
+                continue;
+            button->setText(QString::fromLatin1(button == btnLoadFromPanel ? commands.Load : commands.Save));
+            widest = std::max(widest, button->sizeHint().width());
+        }
+        button->setText(shown);
+        button->setMinimumWidth(widest);
+    }
+}
+
+namespace {
 
 QString HelpFileName()
 {

@@ -182,8 +182,7 @@ void TMainForm::CreateSpeedBar()
     SpeedBar->addSeparator();
     btnLoadFromPanel = NewBarButton(SpeedBar, "btnLoadFromPanel", QStringLiteral("Load Site Config From Controller"));
     btnSavetoPanel = NewBarButton(SpeedBar, "btnSavetoPanel", QStringLiteral("Save Site Config To Controller"));
-    btnLoadFromPanel->setMinimumWidth(209);
-    btnSavetoPanel->setMinimumWidth(209);
+    SizeSheetTransferButtons();
     connect(btnLoadFromPanel, &QPushButton::clicked, this, &TMainForm::btnLoadFromPanelClick);
     connect(btnSavetoPanel, &QPushButton::clicked, this, &TMainForm::btnSavetoPanelClick);
     ClearLogButton = NewBarButton(SpeedBar, "ClearLogButton", QStringLiteral("Clear Display"));

@@ -1,5 +1,7 @@
 #include "ui/statuspanels.h"
 
+#include "ui/designunits.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -39,12 +41,6 @@ void TStatusPanels::SetText(int pPanel, const QString &pText)
         panel->setText(pText);
 }
 
-int TStatusPanels::Width(int pPanel) const
-{
-    const QLabel *panel = Panel(pPanel);
-    return panel && !panel->isHidden() ? panel->minimumWidth() : 0;
-}
-
 void TStatusPanels::SetWidth(int pPanel, int pWidth)
 {
     QLabel *panel = Panel(pPanel);
@@ -52,7 +48,7 @@ void TStatusPanels::SetWidth(int pPanel, int pWidth)
         return;
     panel->setHidden(pWidth <= 0);
     if (pWidth > 0)
-        panel->setFixedWidth(pWidth);
+        panel->setFixedWidth(DesignToPixels(panel, pWidth));
 }
 
 void TStatusPanels::ShowHint(const QString &pHint)

@@ -17,8 +17,7 @@ public:
     int PanelCount() const { return int(fPanels.size()); }
     QString Text(int pPanel) const;
     void SetText(int pPanel, const QString &pText);
-    int Width(int pPanel) const;
-    // A width of 0 hides the panel.
+    // A width in design units (see DesignToPixels); 0 hides the panel.
     void SetWidth(int pPanel, int pWidth);
     QLabel *Panel(int pPanel) const;
 
