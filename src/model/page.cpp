@@ -2,6 +2,9 @@
 
 #include "comms/recordsender.h"
 #include "comms/transferstatus.h"
+#include "platform/exception.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -45,6 +48,9 @@ const tLPage *tLPage::StatusHolderOf(const tPexBaseProperty *pProperty)
 
 tTransferStatus *tLPage::TransferStatusOf(const tPexBaseProperty *pProperty)
 {
+    // A record built only to be checked has not gone out: its line stays as it is.
+    if (CheckingOnlyOf(pProperty))
+        return nullptr;
     const tLPage *holder = StatusHolderOf(pProperty);
     return holder ? holder->fTransferStatus : nullptr;
 }
@@ -101,6 +107,44 @@ bool tLPage::ContinueLoad(tRecordSender *pCommsHandler)
     }
     pCommsHandler->SendFullRecord(request);
     return true;
+}
+
+QStringList tLPage::SaveRefusals()
+{
+    QStringList refusals;
+    fCheckingOnly = true;
+    const auto restore = qScopeGuard([this] {
+        fCheckingOnly = false;
+        ResetSaveStatus();
+    });
+    ResetSaveStatus();
+    for (;;) {
+        try {
+            if (GetDataToSend().isEmpty())
+                break;
+        } catch (const platform::Error &e) {
+            // Each refused record is passed over while checking; one that refused again in its
+            // place would hold the check for good.
+            if (!refusals.isEmpty() && refusals.last() == e.message())
+                break;
+            refusals << e.message();
+        }
+    }
+    return refusals;
+}
+
+bool tLPage::CheckingOnly() const
+{
+    return CheckingOnlyOf(this);
+}
+
+bool tLPage::CheckingOnlyOf(const tPexBaseProperty *pProperty)
+{
+    for (const tPexBaseProperty *p = pProperty; p; p = p->Owner()) {
+        if (auto *page = dynamic_cast<const tLPage *>(p); page && page->fCheckingOnly)
+            return true;
+    }
+    return false;
 }
 
 void tLPage::SetStatusEntries(tStatusEntryType pType)

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 class tRecordSender;
 class tTransferStatus;
@@ -65,6 +66,15 @@ public:
     void EndSave() {}
     void EndLoad() {}
 
+    // Every record a save of this page would write, built and dropped, so that a value that
+    // cannot go to the panel is found before anything goes: the refusals of the records'
+    // encoders, in save order, empty when the whole save can go. Nothing is sent, no line is
+    // ticked and nothing that the panel's acknowledgement would bring about happens; the page is
+    // left before its first record.
+    QStringList SaveRefusals();
+    // Whether this page, or one it belongs to, is building its records only for SaveRefusals.
+    bool CheckingOnly() const;
+
     // One line per record that takes part, in child order, sub-pages in place. The caller has
     // cleared the status: a line index that records elsewhere under the same status kept from
     // an earlier transfer is dropped, so that no late reply ticks a line that is gone or that
@@ -77,5 +87,7 @@ protected:
 private:
     void ResetProgress();
     static const tLPage *StatusHolderOf(const tPexBaseProperty *pProperty);
+    static bool CheckingOnlyOf(const tPexBaseProperty *pProperty);
     tTransferStatus *fTransferStatus = nullptr;
+    bool fCheckingOnly = false;
 };

@@ -113,8 +113,9 @@ QString tLPagingArea::GetDataToSend()
     const int area = SendIndex();
     if (!EnabledForTransfer() || area > MaxSendIndex())
         return QString();
-    const QString data = QChar(area) + PagerStringsOf(fCapCodes->GetItem(area + 1), area);
+    // Counted before the strings are checked, so that a check passes over an area it refused.
     SetSendIndex(area + 1);
+    const QString data = QChar(area) + PagerStringsOf(fCapCodes->GetItem(area + 1), area);
     CheckStatusBox();
     return data;
 }

@@ -183,9 +183,13 @@ QString tLSiteConfig::GetDataToSend()
     QString data;
     do {
         const tMode next = NextMode(true);
-        // The panel has acknowledged the clock.
-        if (fMode == scDateTime)
+        const bool checkingOnly = CheckingOnly();
+        // The panel has acknowledged the clock; a check sent nothing.
+        if (fMode == scDateTime && !checkingOnly)
             Fire(fCopyTimeCB.Uncheck);
+        // A check goes on past a refused record to find the others; a save stays before it.
+        if (checkingOnly)
+            fMode = next;
         data = DataOf(next);
         fMode = next;
     } while (data.isEmpty() && fMode != scIdle);

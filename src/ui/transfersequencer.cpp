@@ -16,6 +16,19 @@ constexpr QChar kHandshakeType = u'A';
 constexpr QChar kCheckNVMType = u'B';
 constexpr QChar kLogType = u'V';
 constexpr QChar kVersionType = u'\\';
+// The refused settings a message lists; it counts the rest.
+constexpr int kRefusalsListed = 10;
+
+QString NothingSentMessage(const QStringList &pRefusals)
+{
+    const int count = int(pRefusals.size());
+    QString text = count == 1 ? QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.")
+                              : QStringLiteral("Nothing was sent to the panel: %1 settings cannot be sent.").arg(count);
+    text += QStringLiteral("\n\n") + pRefusals.mid(0, kRefusalsListed).join(QLatin1Char('\n'));
+    if (count > kRefusalsListed)
+        text += QStringLiteral("\nand %1 more").arg(count - kRefusalsListed);
+    return text + QStringLiteral("\n\nThe panel keeps its configuration as it was.");
+}
 
 } // namespace
 
@@ -79,9 +92,19 @@ void TTransferSequencer::Attach()
 
 void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
 {
+    fPage = pAll ? 0 : fHost.ActivePageNumber();
+    try {
+        // A save that cannot go whole does not begin: the panel never holds part of it.
+        if (pMode == seSave && !SaveCanGo(pAll)) {
+            FCheckNVM = false;
+            return;
+        }
+    } catch (const std::exception &e) {
+        Fail(QString::fromUtf8(e.what()));
+        return;
+    }
     tTransferStatus &status = fHost.StatusLines();
     status.ClearStatusTexts();
-    fPage = pAll ? 0 : fHost.ActivePageNumber();
     try {
         if (pAll) {
             fSiteFile.AllCfgData()->SetStatusEntries(pMode);
@@ -104,6 +127,20 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
     fResendOutstanding = false;
     fHost.TransferStateChanged();
     BeginTransfer();
+}
+
+bool TTransferSequencer::SaveCanGo(bool pAll)
+{
+    tLPage *page = pAll ? fSiteFile.AllCfgData() : fSiteFile.GetPage(fPage);
+    const QStringList refusals = page ? page->SaveRefusals() : QStringList();
+    if (refusals.isEmpty())
+        return true;
+    const QString message = NothingSentMessage(refusals);
+    if (Running())
+        Fail(message);
+    else
+        platform::messages().error(message);
+    return false;
 }
 
 void TTransferSequencer::BeginTransfer()
@@ -257,10 +294,16 @@ void TTransferSequencer::Advance()
     // but the version reply starts them.
     if (fVersionWanted)
         return;
+    const bool midSave = FDataType == dtContinueSave;
     try {
         AdvanceSteps();
     } catch (const std::exception &e) {
-        Fail(QString::fromUtf8(e.what()));
+        QString message = QString::fromUtf8(e.what());
+        // Only a value changed while the save ran gets past the check at its start.
+        if (midSave)
+            message += QStringLiteral("\n\nThe save stopped before this record: it and the records after it were "
+                                      "not sent, so the panel holds part of the new configuration.");
+        Fail(message);
     }
 }
 
@@ -271,6 +314,9 @@ void TTransferSequencer::AdvanceSteps()
     tLAllCfgData *data = fSiteFile.AllCfgData();
     switch (FDataType) {
     case dtStartSave:
+        // The version reply may have switched records on; they are checked before the first goes.
+        if (!SaveCanGo(all))
+            break;
         if (all ? data->StartSave(sender) : fSiteFile.StartSave(fPage, sender))
             FDataType = dtContinueSave;
         else

@@ -104,6 +104,10 @@ public:
 private:
     class tTransferSender;
 
+    // Checks every record a save of everything (pAll) or of the transfer's page will write; when
+    // any cannot go, one message lists them and says that nothing was sent, a transfer that is
+    // set ends, and the answer is False.
+    bool SaveCanGo(bool pAll);
     void Advance();
     void AdvanceSteps();
     void TakeVersion();

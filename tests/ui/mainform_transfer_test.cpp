@@ -7,14 +7,24 @@
 #include "mainformfixture.h"
 #include "panelonline.h"
 #include "model/allcfgdata.h"
+#include "model/custnames.h"
+#include "model/devicesummary.h"
 #include "model/loopdevices.h"
+#include "model/loopobjects.h"
+#include "model/pagingconfig.h"
+#include "model/pagingrecords.h"
+#include "model/placenamespage.h"
+#include "model/siteconfig.h"
 #include "model/populatedsite.h"
 #include "panel/panelline.h"
 #include "panel/panelsimulator.h"
 #include "panel/panelstore.h"
 #include "ui/transfersequencer.h"
 
+#include <functional>
+
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -291,17 +301,118 @@ TEST_F(MainFormTransfer, AfterTheLinkFellBackTheOutstandingRecordGoesAgainAndNon
     EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
 }
 
-TEST_F(MainFormTransfer, AValueThatDoesNotFitItsRecordEndsTheTransferWithOneMessage)
+// A value that cannot go into its record stops a save before anything of it goes, whichever
+// record holds the value: the panel keeps the configuration it had and one message lists what
+// cannot be sent.
+TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
+{
+    const QString nothingSent = QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n%1\n\n"
+                                               "The panel keeps its configuration as it was.");
+    struct tCase
+    {
+        const char *Sheet; // the sheet whose save runs; none saves everything
+        std::function<void(tLAllCfgData &)> Spoil;
+        QString Refusal;
+    };
+    const tCase cases[] = {
+        {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAL2Code(QStringLiteral("33")); },
+         QStringLiteral("AL2 Code \"33\" cannot be sent to the panel: it must have 4 characters")},
+        {nullptr,
+         [](tLAllCfgData &d) {
+             d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames()->Item(8)->SetName(
+                 QStringLiteral("Sixteen chars!!!"));
+         },
+         QStringLiteral("Cannot send custom place name 9 to the panel: \"Sixteen chars!!!\" is longer than 13 "
+                        "characters.")},
+        {nullptr, [](tLAllCfgData &d) { d.DeviceSummary()->Device(20)->SetTextPtr(300); },
+         QStringLiteral("Cannot send the Text Pointer of device 20 to the panel: 300 must be 0 to 255.")},
+    };
+    Sim.setFirmwareVersion("10A00");
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    PopulateSite();
+    const PanelStore before = Sim.store();
+    for (const tCase &c : cases) {
+        SCOPED_TRACE(c.Refusal.toStdString());
+        // The populated values do not all agree with the site sheet's mode interplay, so only
+        // the site save runs on its sheet, after its values are set.
+        Show(c.Sheet ? Find<QWidget>(c.Sheet) : Form->tabComment());
+        c.Spoil(*Site().AllCfgData());
+        Messages.expect(nothingSent.arg(c.Refusal));
+        c.Sheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
+        EXPECT_TRUE(WaitForEnd(10000));
+        EXPECT_EQ(Messages.shown.size(), 1);
+        EXPECT_EQ(Sim.frameTypes(), QByteArray()) << "not even the handshake goes";
+        EXPECT_EQ(Sim.store().differences(before), QStringList());
+        EXPECT_FALSE(Status->isVisible());
+        EXPECT_FALSE(Sequencer().CheckNVM()) << "no program-link check is left for the idle polling";
+        Messages.shown.clear();
+        PopulateSite();
+    }
+    // With the values mended the save goes whole.
+    SaveAll();
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+}
+
+TEST_F(MainFormTransfer, MoreThanTenRefusedValuesAreListedTenAndCounted)
 {
     Sim.setFirmwareVersion("10A00");
-    Show(Form->tabSiteCfg());
-    // A code the panel's record cannot carry, as a file or an import can bring.
-    Site().SetAL2Code(QStringLiteral("12345"));
-    Messages.expect(QStringLiteral("AL2 Code \"12345\" cannot be sent to the panel: it must have 4 characters"));
-    Form->btnSavetoPanelClick();
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    Show(Form->tabComment());
+    for (int device = 1; device <= 12; ++device)
+        Site().AllCfgData()->DeviceSummary()->Device(device)->SetTextPtr(255 + device);
+    Site().AllCfgData()->PagingConfig()->SetRepageTime(300);
+    const PanelStore before = Sim.store();
+    QStringList listed;
+    for (int device = 1; device <= 10; ++device)
+        listed << QStringLiteral("Cannot send the Text Pointer of device %1 to the panel: %2 must be 0 to 255.")
+                      .arg(device)
+                      .arg(255 + device);
+    Messages.expect(QStringLiteral("Nothing was sent to the panel: 13 settings cannot be sent.\n\n") + listed.join(u'\n')
+                    + QStringLiteral("\nand 3 more\n\nThe panel keeps its configuration as it was."));
+    Form->btnSaveAllToPanelClick();
+    EXPECT_TRUE(WaitForEnd(10000));
+    EXPECT_EQ(Sim.frameTypes(), QByteArray());
+    EXPECT_EQ(Sim.store().differences(before), QStringList());
+}
+
+// The panel's version can switch records on: they are checked when it arrives, and only the
+// link records went out before.
+TEST_F(MainFormTransfer, ARecordTheVersionSwitchesOnIsCheckedBeforeTheFirstRecordGoes)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    ASSERT_FALSE(Site().AllCfgData()->PagingConfig()->DECTProtocolRec()->EnabledForTransfer());
+    Site().AllCfgData()->PagingConfig()->SetDECTProtocol(tDECTProtocol(-1));
+    const PanelStore before = Sim.store();
+    Messages.expect(QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n"
+                                   "Cannot send the DECT Protocol -1 to the panel: it must be 0 to 255.\n\n"
+                                   "The panel keeps its configuration as it was."));
+    Form->btnSaveAllToPanelClick();
     EXPECT_TRUE(WaitForEnd(20000));
+    EXPECT_EQ(QString::fromLatin1(Sim.frameTypes()).remove(QRegularExpression(QStringLiteral("[AB\\\\]"))), QString())
+        << Sim.frameTypes().toStdString();
+    EXPECT_EQ(Count('\\'), 1);
+    EXPECT_EQ(Sim.store().differences(before), QStringList());
     EXPECT_FALSE(Status->isVisible());
-    EXPECT_EQ(Messages.shown.size(), 1);
+}
+
+// A value changed while the save runs gets past the check; the record refuses it and the box
+// says what did not go.
+TEST_F(MainFormTransfer, AValueSpoiledDuringTheSaveStopsItThereAndSaysSo)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    Sim.onFrame = [&](const panel_sim::PcFrame &pFrame) {
+        if (pFrame.type == 'J' && pFrame.data.at(0) == 5)
+            Site().AllCfgData()->DeviceSummary()->Device(200)->SetTextPtr(300);
+    };
+    Messages.expect(QStringLiteral("Cannot send the Text Pointer of device 200 to the panel: 300 must be 0 to 255.\n\n"
+                                   "The save stopped before this record: it and the records after it were not sent, "
+                                   "so the panel holds part of the new configuration."));
+    Form->btnSaveAllToPanelClick();
+    EXPECT_TRUE(WaitForEnd());
+    EXPECT_EQ(Count('J'), 199);
+    EXPECT_FALSE(Status->isVisible());
 }
 
 } // namespace
