@@ -28,12 +28,14 @@ QString LongTime(const QTime &time)
 
 } // namespace
 
-TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort)
+TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort, const std::function<void(TPreviewPrinter &)> &pSetUp)
     : fData(pData)
     , fPrintReport(std::make_unique<TPreviewPrinter>(pPort))
 {
     for (auto &table : fColPos)
         table.fill(-1);
+    if (pSetUp)
+        pSetUp(*fPrintReport);
     fPrintReport->UsePrinterOrientation = true;
     fPrintReport->BeginDoc();
     LeftMargin = fPrintReport->OffsetX();

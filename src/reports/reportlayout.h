@@ -36,8 +36,9 @@ public:
     enum { tblDevice = 1, tblZone, tblGroup, tblPager, tblCallerID, tblComments, tblLog };
 
     // pPort is the printer the pages are measured against (not owned); null records against
-    // the screen with letter-size pages.
-    TfrmReports(TData &pData, TPrinterPort *pPort);
+    // the screen with letter-size pages. pSetUp runs on the report's preview printer before
+    // its first page, as the stored page-setup defaults are applied to every one.
+    TfrmReports(TData &pData, TPrinterPort *pPort, const std::function<void(TPreviewPrinter &)> &pSetUp = {});
     ~TfrmReports();
     TfrmReports(const TfrmReports &) = delete;
     TfrmReports &operator=(const TfrmReports &) = delete;
