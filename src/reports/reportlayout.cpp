@@ -66,6 +66,13 @@ int TfrmReports::sizex() const
     return fPrintReport->PageWidth();
 }
 
+int TfrmReports::CentredWidth() const
+{
+    const int offx = fPrintReport->OffsetX();
+    const int half = std::min(sizex() / 2 - offx, offx + fPrintReport->PrintableWidth() - sizex() / 2);
+    return std::max(1, 2 * half);
+}
+
 QString TfrmReports::Translate(const QString &pText) const
 {
     return fData.Translate(pText);

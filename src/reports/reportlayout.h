@@ -112,6 +112,8 @@ private:
 
     TZumMetaFileCanvas &Canvas() const;
     int sizex() const;
+    // The widest ink that, centred on the sheet, stays inside the printable area.
+    int CentredWidth() const;
     void TextOut(int x, int y, const QString &text);
     void Line(int x1, int y1, int x2, int y2);
     int TextWidth(const QString &text, int size, tFontStyles style);
