@@ -29,7 +29,7 @@ PrintDialogResult DialogService::print(const PrintDialogRequest &request)
     return {false, false, request.fromPage, request.toPage, request.copies};
 }
 
-bool DialogService::printerSetup(QPrinter *)
+bool DialogService::printerSetup(QPrinter *, QWidget *)
 {
     qWarning("printer set-up dialog cancelled, no dialog service");
     return false;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -23,6 +24,8 @@ struct FileDialogRequest
     int filterIndex = 1;
     // A save dialog asks before a chosen file that exists is overwritten.
     bool overwritePrompt = true;
+    // The window the dialog opens above; none means the active window.
+    QWidget *parent = nullptr;
 };
 
 struct FileDialogResult
@@ -43,6 +46,8 @@ struct PrintDialogRequest
     int fromPage = 1;
     int toPage = 1;
     int copies = 1;
+    // The window the dialog opens above; none means the active window.
+    QWidget *parent = nullptr;
 };
 
 struct PrintDialogResult
@@ -84,8 +89,9 @@ public:
 
     virtual FileDialogResult execute(const FileDialogRequest &request) = 0;
     virtual PrintDialogResult print(const PrintDialogRequest &request);
-    // The printer set-up dialog changes printer's sheet and orientation in place.
-    virtual bool printerSetup(QPrinter *printer);
+    // The printer set-up dialog changes printer's sheet, orientation and margins in place; it
+    // opens above parent, or above the active window when none is given.
+    virtual bool printerSetup(QPrinter *printer, QWidget *parent);
     virtual FontDialogResult font(const FontDescription &font);
 
     FileDialogResult openFile(FileDialogRequest request);

@@ -11,6 +11,16 @@
 
 namespace platform {
 
+namespace {
+
+// A dialog opens above the window that asks for it, so it takes the focus there.
+QWidget *ParentOf(QWidget *parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
 void QtDialogService::configure(QFileDialog &dialog, const FileDialogRequest &request)
 {
     const bool save = request.kind == FileDialogKind::Save;
@@ -49,7 +59,7 @@ FileDialogResult QtDialogService::resultOf(const QFileDialog &dialog, const File
 
 FileDialogResult QtDialogService::execute(const FileDialogRequest &request)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(ParentOf(request.parent));
     configure(dialog, request);
     if (dialog.exec() != QDialog::Accepted)
         return {false, QString(), request.filterIndex};
@@ -86,21 +96,21 @@ PrintDialogResult QtDialogService::print(const PrintDialogRequest &request)
         own = std::make_unique<QPrinter>();
         printer = own.get();
     }
-    QPrintDialog dialog(printer, QApplication::activeWindow());
+    QPrintDialog dialog(printer, ParentOf(request.parent));
     configure(dialog, request);
     if (dialog.exec() != QDialog::Accepted)
         return {false, false, request.fromPage, request.toPage, request.copies};
     return resultOf(dialog);
 }
 
-bool QtDialogService::printerSetup(QPrinter *printer)
+bool QtDialogService::printerSetup(QPrinter *printer, QWidget *parent)
 {
     std::unique_ptr<QPrinter> own;
     if (!printer) {
         own = std::make_unique<QPrinter>();
         printer = own.get();
     }
-    QPageSetupDialog dialog(printer, QApplication::activeWindow());
+    QPageSetupDialog dialog(printer, ParentOf(parent));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -14,7 +14,7 @@ class QtDialogService final : public DialogService
 public:
     FileDialogResult execute(const FileDialogRequest &request) override;
     PrintDialogResult print(const PrintDialogRequest &request) override;
-    bool printerSetup(QPrinter *printer) override;
+    bool printerSetup(QPrinter *printer, QWidget *parent) override;
     FontDialogResult font(const FontDescription &font) override;
 
     // Split out so that the set-up and the reading of the answer can be checked without

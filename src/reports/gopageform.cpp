@@ -2,8 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 TGoPageForm::TGoPageForm(QWidget *parent)
     : QDialog(parent)
@@ -22,5 +25,14 @@ TGoPageForm::TGoPageForm(QWidget *parent)
     auto *layout = new QFormLayout(this);
     layout->addRow(QStringLiteral("Page:"), PageNum);
     layout->addRow(buttons);
-    setFixedSize(sizeHint());
+    // Wide enough for the title bar to show the caption whole, as the window manager writes it
+    // (in bold, with the program's name after it), beside its buttons.
+    QString caption = windowTitle();
+    if (!QGuiApplication::applicationDisplayName().isEmpty())
+        caption += QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    const int titleWidth = title.horizontalAdvance(caption) * 6 / 5 + 6 * title.height();
+    setFixedSize(std::max(sizeHint().width(), titleWidth), sizeHint().height());
 }

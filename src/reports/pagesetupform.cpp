@@ -411,7 +411,7 @@ void TPageSetupForm::SetDefaultButClick()
 
 void TPageSetupForm::PrinterSetupButClick()
 {
-    platform::dialogs().printerSetup(pp && pp->Port() ? pp->Port()->Printer() : nullptr);
+    platform::dialogs().printerSetup(pp && pp->Port() ? pp->Port()->Printer() : nullptr, this);
 }
 
 void TPageSetupForm::PortButClick()
@@ -432,6 +432,18 @@ void ApplyPageSetupDefaults(TPreviewPrinter &printer)
     form->TextOpt = &printer.TextOptions();
     form->pp = &printer;
     form->GetDefaults();
+}
+
+QMarginsF StoredPageMargins(double pUnstored)
+{
+    // A margin that no stored value replaces comes back as the impossible -1.
+    TPreviewPrinter scratch;
+    TTextOptions &options = scratch.TextOptions();
+    options.MarginLeft = options.MarginTop = options.MarginRight = options.MarginBottom = -1.0;
+    ApplyPageSetupDefaults(scratch);
+    const double perUnit = scratch.Units() == TUnits::unCentimeters ? 10.0 : 25.4;
+    const auto mm = [&](double margin) { return margin < 0 ? pUnstored : margin * perUnit; };
+    return {mm(options.MarginLeft), mm(options.MarginTop), mm(options.MarginRight), mm(options.MarginBottom)};
 }
 
 bool PageSetupDlg(TPreviewPrinter &printer)

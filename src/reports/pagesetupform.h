@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMarginsF>
 
 class QFrame;
 class QGroupBox;
@@ -105,5 +106,8 @@ private:
 // What a preview printer read from a form description does: the stored page-setup defaults
 // are applied to its options through a hidden page set-up dialog.
 void ApplyPageSetupDefaults(TPreviewPrinter &printer);
+// The page margins stored as page-setup defaults, in millimetres; a side with nothing stored
+// keeps pUnstored.
+QMarginsF StoredPageMargins(double pUnstored);
 // The page set-up dialog on a preview printer; true when confirmed.
 bool PageSetupDlg(TPreviewPrinter &printer);

@@ -423,7 +423,7 @@ void TPreviewForm::PrintButClick()
     if (!PrevPrinter)
         return;
     // A cancelled dialog says nothing; a print that failed says why.
-    if (!PrevPrinter->PrintDialog() && !PrevPrinter->LastError().isEmpty())
+    if (!PrevPrinter->PrintDialog(this) && !PrevPrinter->LastError().isEmpty())
         platform::messages().error(PrevPrinter->LastError());
 }
 
@@ -469,11 +469,11 @@ void TPreviewForm::PB1MouseUp(QMouseEvent *)
     Moving = false;
 }
 
-std::unique_ptr<TPreviewForm> GetPreviewForm(TPreviewPrinter &printer)
+std::unique_ptr<TPreviewForm> GetPreviewForm(TPreviewPrinter &printer, QWidget *parent)
 {
     if (printer.Printing())
         throw TAssertionFailure(QStringLiteral("The preview is not available while the document is being paginated"));
-    auto form = std::make_unique<TPreviewForm>();
+    auto form = std::make_unique<TPreviewForm>(parent);
     form->PrevPrinter = &printer;
     form->GridBut->setChecked(printer.ShowGrid);
     switch (printer.ZoomOption) {
@@ -495,8 +495,8 @@ std::unique_ptr<TPreviewForm> GetPreviewForm(TPreviewPrinter &printer)
     return form;
 }
 
-void Preview(TPreviewPrinter &printer)
+void Preview(TPreviewPrinter &printer, QWidget *parent)
 {
-    const std::unique_ptr<TPreviewForm> form = GetPreviewForm(printer);
+    const std::unique_ptr<TPreviewForm> form = GetPreviewForm(printer, parent);
     form->exec();
 }

@@ -109,8 +109,8 @@ private:
     double Zoom = 1.0;
 };
 
-// The window for a preview printer's pages, opened as its options say. Asking for it while the
-// printer still records is an assertion failure.
-std::unique_ptr<TPreviewForm> GetPreviewForm(TPreviewPrinter &printer);
-// Shows the pages modally.
-void Preview(TPreviewPrinter &printer);
+// The window for a preview printer's pages, opened as its options say, above parent. Asking
+// for it while the printer still records is an assertion failure.
+std::unique_ptr<TPreviewForm> GetPreviewForm(TPreviewPrinter &printer, QWidget *parent = nullptr);
+// Shows the pages modally above parent.
+void Preview(TPreviewPrinter &printer, QWidget *parent = nullptr);

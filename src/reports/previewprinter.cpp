@@ -176,9 +176,10 @@ bool TPreviewPrinter::PrintRange(int StartPage, int StopPage)
     return PlayRange(StartPage, StopPage, 1);
 }
 
-bool TPreviewPrinter::PrintDialog()
+bool TPreviewPrinter::PrintDialog(QWidget *parent)
 {
     platform::PrintDialogRequest request;
+    request.parent = parent;
     request.printer = fPort ? fPort->Printer() : nullptr;
     request.minPage = 1;
     request.maxPage = std::max(1, LastAvailPage());

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
 class TZumMetaFileCanvas;
 
 enum class TUnits { unInches, unCentimeters };
@@ -83,8 +84,9 @@ public:
     // printed answers false and leaves the reason in LastError().
     bool PrintRange(int StartPage, int StopPage);
     bool Print();
-    // Asks for range and copies and prints; false when cancelled or when printing failed.
-    bool PrintDialog();
+    // Asks for range and copies in a dialog above parent and prints; false when cancelled or
+    // when printing failed.
+    bool PrintDialog(QWidget *parent = nullptr);
     QString LastError() const { return fLastError; }
 
     int UnitToX(double x) const;

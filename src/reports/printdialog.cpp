@@ -7,6 +7,7 @@
 #include "platform/dialogservice.h"
 #include "platform/exception.h"
 #include "platform/messageservice.h"
+#include "reports/pagesetupform.h"
 #include "reports/previewform.h"
 #include "reports/previewprinter.h"
 #include "reports/qprinterport.h"
@@ -52,17 +53,21 @@ QPushButton *NewButton(const char *name, const QString &caption, const QString &
 } // namespace
 
 TfrmPrint::TfrmPrint(TData &pData, TPrinterPort *pPort, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , fData(pData)
     , fPort(pPort)
 {
     if (!fPort) {
         fOwnPort = std::make_unique<TQPrinterPort>();
+        // The printer set-up starts from the stored page margins; they keep the report off the
+        // sheet edge where the printer reports no unprintable margin (a PDF file).
+        fOwnPort->SetPageSetupMargins(StoredPageMargins(TQPrinterPort::kUsualMargin));
         fPort = fOwnPort.get();
     }
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Print"));
-    ShowPreview = [](TPreviewPrinter &printer) { Preview(printer); };
+    // The preview opens above this dialog, so the dialog never covers it.
+    ShowPreview = [this](TPreviewPrinter &printer) { Preview(printer, this); };
     BuildControls();
 }
 
@@ -198,7 +203,8 @@ void TfrmPrint::CheckBoxCallerIDsClick()
 
 void TfrmPrint::btnPropertiesClick()
 {
-    platform::dialogs().printerSetup(fPort->Printer());
+    // The main window's Printer Properties command runs this while the dialog is hidden.
+    platform::dialogs().printerSetup(fPort->Printer(), isVisible() ? this : parentWidget());
 }
 
 void TfrmPrint::btnPreviewButtonClick()
@@ -242,9 +248,31 @@ void TfrmPrint::ApplyOptions(TfrmReports &pReport) const
     pReport.fGroupSimilarPagerAreas = CheckBoxPagerCfg->isChecked() && CheckBoxGroupSimilarAreas->isChecked();
 }
 
+bool TfrmPrint::ChoosePrintFile()
+{
+    if (!fPort->WritesFile())
+        return true;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Print To File");
+    request.fileName = fPort->OutputFile();
+    request.defaultExt = QStringLiteral("pdf");
+    request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    request.overwritePrompt = true;
+    request.parent = this;
+    const platform::FileDialogResult answer = platform::dialogs().saveFile(request);
+    if (!answer.accepted)
+        return false;
+    fPort->SetOutputFile(answer.fileName);
+    return true;
+}
+
 void TfrmPrint::PrintNewReports(bool pPreview)
 {
-    TfrmReports report(fData, fPort);
+    // Printing to a file asks for it every time: a later print would otherwise replace the
+    // file of an earlier one without a word.
+    if (!pPreview && !ChoosePrintFile())
+        return;
+    TfrmReports report(fData, fPort, &ApplyPageSetupDefaults);
     ApplyOptions(report);
     try {
         report.PrintNew(ChosenPages());

@@ -79,6 +79,9 @@ public:
 
 private:
     void BuildControls();
+    // Where the printer writes a file, asks which (and before replacing one); false when the
+    // user cancels.
+    bool ChoosePrintFile();
 
     TData &fData;
     std::unique_ptr<TQPrinterPort> fOwnPort;

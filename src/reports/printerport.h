@@ -41,6 +41,9 @@ public:
     virtual QSize PrintableSize() const = 0;
     // Where the output is one file, a later job would replace an earlier one.
     virtual bool WritesFile() const = 0;
+    // The file a job writes where the printer writes one; empty until one is chosen.
+    virtual QString OutputFile() const { return {}; }
+    virtual void SetOutputFile(const QString &) {}
     // The printer object the print dialogs change; null where there is none.
     virtual QPrinter *Printer() { return nullptr; }
 

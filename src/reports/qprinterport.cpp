@@ -1,13 +1,26 @@
 #include "reports/qprinterport.h"
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinterInfo>
+
+QPageSize LocalePaper()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
 
 TQPrinterPort::TQPrinterPort()
     : fPrinter(QPrinter::HighResolution)
 {
     fPrinter.setFullPage(true);
+    // Without a printer Qt makes the PDF printer, whose sheet is A4 wherever the user lives.
+    if (fPrinter.outputFormat() == QPrinter::PdfFormat)
+        fPrinter.setPageSize(LocalePaper());
+    if (fPrinter.pageLayout().minimumMargins().isNull()) {
+        const double usual = kUsualMargin;
+        SetPageSetupMargins({usual, usual, usual, usual});
+    }
 }
 
 TQPrinterPort::~TQPrinterPort() = default;
@@ -18,9 +31,26 @@ void TQPrinterPort::PrintToFile(const QString &fileName)
     fPrinter.setOutputFileName(fileName);
 }
 
+void TQPrinterPort::SetPageSetupMargins(const QMarginsF &millimetres)
+{
+    fPrinter.setPageMargins(millimetres, QPageLayout::Millimeter);
+}
+
+QString TQPrinterPort::OutputFile() const
+{
+    return fPrinter.outputFileName();
+}
+
+void TQPrinterPort::SetOutputFile(const QString &fileName)
+{
+    PrintToFile(fileName);
+}
+
+// The PDF printer stands in where no printer is installed, so there is always a sheet to
+// measure against.
 bool TQPrinterPort::Installed() const
 {
-    return !fPrinter.outputFileName().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty();
+    return true;
 }
 
 TPrinterOrientation TQPrinterPort::Orientation() const
@@ -37,10 +67,14 @@ void TQPrinterPort::SetOrientation(TPrinterOrientation orientation)
 
 QRect TQPrinterPort::PrintableRect() const
 {
-    // The full-sheet layout has no margins; the printer's own minimum ones say where it prints.
+    // The printer's own minimum margins say where it prints. A printer that reports none (a
+    // PDF file) would let the report's rules and texts touch the sheet edge, so the page keeps
+    // the margins of the printer set-up instead.
     QPageLayout layout = fPrinter.pageLayout();
+    const QMarginsF setUp = layout.margins();
     layout.setMode(QPageLayout::StandardMode);
-    layout.setMargins(layout.minimumMargins());
+    const QMarginsF minimum = layout.minimumMargins();
+    layout.setMargins(minimum.isNull() ? setUp : minimum);
     return layout.paintRectPixels(fPrinter.resolution());
 }
 
@@ -58,7 +92,7 @@ QSize TQPrinterPort::PrintableSize() const
 
 bool TQPrinterPort::WritesFile() const
 {
-    return !fPrinter.outputFileName().isEmpty();
+    return fPrinter.outputFormat() == QPrinter::PdfFormat || !fPrinter.outputFileName().isEmpty();
 }
 
 QPainter *TQPrinterPort::BeginJob(const QString &title, QString &error)

@@ -2,12 +2,14 @@
 
 #include "reports/printerport.h"
 
+#include <QMarginsF>
 #include <QPrinter>
 
 #include <memory>
 
-// The preview printer's port onto a QPrinter: a CUPS printer, or a PDF file where no printer
-// is installed. The printer keeps the full sheet, so a job's origin is the physical corner.
+// The preview printer's port onto a QPrinter: a CUPS printer, or the PDF printer on the
+// locale's paper where none is installed. The printer keeps the full sheet, so a job's origin
+// is the physical corner.
 class TQPrinterPort final : public TPrinterPort
 {
 public:
@@ -21,6 +23,8 @@ public:
     TDeviceMetrics Metrics() const override;
     QSize PrintableSize() const override;
     bool WritesFile() const override;
+    QString OutputFile() const override;
+    void SetOutputFile(const QString &fileName) override;
     QPrinter *Printer() override { return &fPrinter; }
 
     QPainter *BeginJob(const QString &title, QString &error) override;
@@ -29,6 +33,12 @@ public:
 
     // Prints into a PDF file instead of a printer.
     void PrintToFile(const QString &fileName);
+    // The margins, in millimetres, that the page keeps where the printer reports no
+    // unprintable margin of its own; the printer set-up dialog shows and edits them.
+    void SetPageSetupMargins(const QMarginsF &millimetres);
+
+    // A usual printer's unprintable margin, kept where the printer reports none.
+    static constexpr double kUsualMargin = 6.0;
 
 private:
     QRect PrintableRect() const;
@@ -36,3 +46,7 @@ private:
     QPrinter fPrinter;
     std::unique_ptr<QPainter> fPainter;
 };
+
+// The paper a printer without a driver of its own uses: the locale's, Letter in the United
+// States' measurement system and A4 elsewhere.
+QPageSize LocalePaper();

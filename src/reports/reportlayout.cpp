@@ -28,12 +28,14 @@ QString LongTime(const QTime &time)
 
 } // namespace
 
-TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort)
+TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort, const std::function<void(TPreviewPrinter &)> &pSetUp)
     : fData(pData)
     , fPrintReport(std::make_unique<TPreviewPrinter>(pPort))
 {
     for (auto &table : fColPos)
         table.fill(-1);
+    if (pSetUp)
+        pSetUp(*fPrintReport);
     fPrintReport->UsePrinterOrientation = true;
     fPrintReport->BeginDoc();
     LeftMargin = fPrintReport->OffsetX();
@@ -62,6 +64,13 @@ TLumetraSiteFileNew &TfrmReports::Site() const
 int TfrmReports::sizex() const
 {
     return fPrintReport->PageWidth();
+}
+
+int TfrmReports::CentredWidth() const
+{
+    const int offx = fPrintReport->OffsetX();
+    const int half = std::min(sizex() / 2 - offx, offx + fPrintReport->PrintableWidth() - sizex() / 2);
+    return std::max(1, 2 * half);
 }
 
 QString TfrmReports::Translate(const QString &pText) const

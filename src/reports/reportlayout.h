@@ -36,8 +36,9 @@ public:
     enum { tblDevice = 1, tblZone, tblGroup, tblPager, tblCallerID, tblComments, tblLog };
 
     // pPort is the printer the pages are measured against (not owned); null records against
-    // the screen with letter-size pages.
-    TfrmReports(TData &pData, TPrinterPort *pPort);
+    // the screen with letter-size pages. pSetUp runs on the report's preview printer before
+    // its first page, as the stored page-setup defaults are applied to every one.
+    TfrmReports(TData &pData, TPrinterPort *pPort, const std::function<void(TPreviewPrinter &)> &pSetUp = {});
     ~TfrmReports();
     TfrmReports(const TfrmReports &) = delete;
     TfrmReports &operator=(const TfrmReports &) = delete;
@@ -111,6 +112,8 @@ private:
 
     TZumMetaFileCanvas &Canvas() const;
     int sizex() const;
+    // The widest ink that, centred on the sheet, stays inside the printable area.
+    int CentredWidth() const;
     void TextOut(int x, int y, const QString &text);
     void Line(int x1, int y1, int x2, int y2);
     int TextWidth(const QString &text, int size, tFontStyles style);

@@ -397,10 +397,7 @@ QStringList TfrmReports::WrapLine(const QString &pLine, int pMaxWidth)
 
 void TfrmReports::PrintNewFreeText(int p, const QStringList &pLines, const QString &pTitle)
 {
-    // The widest line that, centred on the sheet, stays inside the printable area.
-    const int offx = fPrintReport->OffsetX();
-    const int half = std::min(sizex() / 2 - offx, offx + fPrintReport->PrintableWidth() - sizex() / 2);
-    const int maxWidth = std::max(1, 2 * half);
+    const int maxWidth = CentredWidth();
     const auto t = std::size_t(p);
     int &widest = fColWidths[t][0];
     int x = 0;

@@ -45,7 +45,7 @@ QLabel *NewLabel(const QString &pName, const QString &pCaption, QWidget *parent)
 } // namespace
 
 TDeviceConfig2::TDeviceConfig2(TData &pData, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , fData(pData)
 {
     setObjectName(QStringLiteral("DeviceConfig2"));

@@ -53,6 +53,8 @@ public:
         return {metrics.sizex - 2 * metrics.offx, metrics.sizey - 2 * metrics.offy};
     }
     bool WritesFile() const override { return writesFile; }
+    QString OutputFile() const override { return outputFile; }
+    void SetOutputFile(const QString &fileName) override { outputFile = fileName; }
 
     QPainter *BeginJob(const QString &title, QString &error) override
     {
@@ -94,6 +96,7 @@ public:
 
     bool installed;
     bool writesFile = false;
+    QString outputFile;
     bool refuseJob = false;
     bool refuseNewPage = false;
     bool throwOnNewPage = false;

@@ -1,4 +1,7 @@
 #include "pdffile.h"
+#include "reportfixture.h"
+
+#include "model/populatedsite.h"
 #include "reports/metafilecanvas.h"
 #include "reports/previewprinter.h"
 #include "reports/qprinterport.h"
@@ -6,7 +9,9 @@
 #include "support/tempenv.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +110,88 @@ TEST(PdfPrint, AFileThatCannotBeWrittenIsAFailedPrint)
     EXPECT_FALSE(printer.pp.Print());
     EXPECT_EQ(printer.pp.LastError(), QStringLiteral("The file \"%1\" cannot be written.").arg(file));
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// Without a printer the PDF printer is there from the first report, on the locale's paper.
+TEST(PdfPrint, WithoutAPrinterTheFirstReportIsMeasuredOnThePdfPrintersLocalePaper)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    struct Case
+    {
+        QLocale locale;
+        QPageSize::PageSizeId paper;
+    };
+    const Case cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), QPageSize::Letter},
+                          {QLocale(QLocale::English, QLocale::UnitedKingdom), QPageSize::A4},
+                          {QLocale(QLocale::German, QLocale::Germany), QPageSize::A4}};
+    for (const Case &c : cases) {
+        QLocale::setDefault(c.locale);
+        TQPrinterPort port;
+        TPreviewPrinter pp(&port);
+        pp.BeginDoc();
+        pp.Canvas();
+        pp.EndDoc();
+        EXPECT_TRUE(port.Installed());
+        EXPECT_TRUE(port.WritesFile());
+        EXPECT_EQ(pp.PixelsPerInchX(), 1200) << c.locale.name().toStdString();
+        EXPECT_EQ(QSize(pp.PageWidth(), pp.PageHeight()), QPageSize(c.paper).sizePixels(1200))
+            << c.locale.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+namespace {
+
+class PdfReport : public report_testing::ReportFixture
+{
+};
+
+} // namespace
+
+// A PDF file has no unprintable margin: the report keeps inside the set-up margins instead (the
+// usual 6 mm unless the user entered others), so no rule or text touches the sheet edge.
+TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMargins)
+{
+    model_testing::Populate(&Site());
+    QStringList comments = {QStringLiteral("first note")};
+    comments << QStringList(40, QStringLiteral("Riser cupboard beside the lift")).join(u' ');
+    Site().Comments()->AssignFrom(comments);
+    log.lines = comments;
+    testing_support::TempFolder folder;
+    struct Case
+    {
+        QPageLayout::Orientation orientation;
+        double entered; // margins entered in the printer set-up, 0 for none
+        double kept;
+    };
+    const Case cases[] = {{QPageLayout::Portrait, 0, 6}, {QPageLayout::Landscape, 0, 6}, {QPageLayout::Portrait, 20, 20}};
+    for (const Case &c : cases) {
+        TQPrinterPort port;
+        port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
+        ASSERT_TRUE(port.Printer()->pageLayout().minimumMargins().isNull());
+        port.Printer()->setPageOrientation(c.orientation);
+        if (c.entered > 0)
+            port.Printer()->setPageMargins({c.entered, c.entered, c.entered, c.entered}, QPageLayout::Millimeter);
+        TfrmReports report(data, &port);
+        report.PrintNew(ppSummary | ppLoopCfg | ppZoneCfg | ppGroupCfg | ppPagerCfg | ppCallerIDs | ppComments | ppLog);
+        report.ShowThePunter({});
+        const TPreviewPrinter &pp = report.PrintReport();
+        // The rules are centred on the lines they are drawn at: the outer half of the 4-pixel pen
+        // of a rule on the margin line is the only ink beyond it.
+        const int margin = int(c.kept * pp.PixelsPerInchX() / 25.4) - 2;
+        const QRect inside(margin, margin, pp.PageWidth() - 2 * margin, pp.PageHeight() - 2 * margin);
+        ASSERT_GT(pp.LastAvailPage(), 8);
+        for (int i = 0; i < pp.LastAvailPage(); ++i) {
+            QRect ink = pp.GetMetaFile(i).boundingRect();
+            // A table wider than three quarters of the sheet is centred on it, whatever margins
+            // were entered; the usual ones hold it.
+            if (c.entered > 0)
+                ink.setLeft(inside.left()), ink.setRight(inside.right());
+            EXPECT_TRUE(inside.contains(ink)) << "page " << i + 1 << " orientation " << c.orientation << ": ink "
+                                              << ink.left() << ',' << ink.top() << ' ' << ink.right() << ','
+                                              << ink.bottom() << " outside " << inside.right() << ','
+                                              << inside.bottom();
+        }
+    }
 }

@@ -252,3 +252,22 @@ TEST_F(PreviewWindow, PrintReportsAFailedPrintAndNothingWhenCancelled)
     EXPECT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(messages.shown.size(), 1);
 }
+
+// The preview's own dialogs open above it, so they take the focus there.
+TEST_F(PreviewWindow, ItsDialogsOpenAboveIt)
+{
+    testing_support::ScriptedDialogs dialogs;
+    Open(2);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    dialogs.cancelPrint();
+    QTest::mouseClick(form->PrintBut, Qt::LeftButton);
+    ASSERT_EQ(dialogs.printRequests.size(), 1);
+    EXPECT_EQ(dialogs.printRequests[0].parent, form.get());
+    QWidget *goPageParent = nullptr;
+    form->ExecuteGoPage = [&](TGoPageForm &dialog) {
+        goPageParent = dialog.parentWidget();
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseClick(form->PageNumSpeed, Qt::LeftButton);
+    EXPECT_EQ(goPageParent, form.get());
+}

@@ -4,6 +4,8 @@
 #include "reportfixture.h"
 
 #include "controls/choicecontrols.h"
+#include "reports/formsettings.h"
+#include "reports/pagesetupform.h"
 #include "reports/printdialog.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedmessages.h"
@@ -11,6 +13,10 @@
 #include "model/populatedsite.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QSettings>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
@@ -40,7 +46,7 @@ protected:
 TEST_F(PrintDialog, StartsWithTheDesignedChoices)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print"));
-    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(dialog.ChosenPages(), ppSummary | ppLoopCfg | ppZoneCfg | ppGroupCfg | ppPagerCfg | ppCallerIDs | ppComments);
     TfrmReports report(data, &printer);
     dialog.ApplyOptions(report);
@@ -204,4 +210,93 @@ TEST_F(PrintDialog, TheWindowsDialogIsMadeOnceAndKept)
     TfrmPrint &again = TfrmPrint::Of(&window, data);
     EXPECT_EQ(&first, &again);
     EXPECT_TRUE(again.chkPrintLog->isChecked());
+}
+
+// The preview and the printer set-up open above the dialog, so neither falls beneath it.
+TEST_F(PrintDialog, ThePreviewAndThePrinterSetUpOpenAboveTheDialog)
+{
+    QWidget window;
+    TfrmPrint own(data, &printer, &window);
+    QWidget *previewParent = nullptr;
+    Qt::WindowFlags previewFlags;
+    QTimer::singleShot(0, [&] {
+        QWidget *preview = QApplication::activeModalWidget();
+        ASSERT_NE(preview, nullptr);
+        previewParent = preview->parentWidget();
+        previewFlags = preview->windowFlags();
+        preview->close();
+    });
+    own.btnPreviewButton->click();
+    EXPECT_EQ(previewParent, &own);
+    EXPECT_FALSE(previewFlags & Qt::WindowStaysOnTopHint);
+
+    // From the main window's command the dialog is hidden: the set-up opens above the window.
+    own.btnPropertiesClick();
+    own.show();
+    own.btnPropertiesClick();
+    EXPECT_EQ(dialogs.printerSetupParents, (QList<QWidget *>{&window, &own}));
+}
+
+TEST_F(PrintDialog, PrintingToAFileAsksForTheFileEveryTime)
+{
+    testing_support::TempFolder folder;
+    printer.writesFile = true;
+    dialogs.choose(folder.file(QStringLiteral("first.pdf")));
+    dialog.btnPrint->click();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    const platform::FileDialogRequest &asked = dialogs.shown[0];
+    EXPECT_EQ(asked.kind, platform::FileDialogKind::Save);
+    EXPECT_EQ(asked.title, QStringLiteral("Print To File"));
+    EXPECT_EQ(asked.fileName, QString());
+    EXPECT_EQ(asked.filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
+    EXPECT_EQ(asked.defaultExt, QStringLiteral("pdf"));
+    // The file dialog asks before a file that exists is replaced.
+    EXPECT_TRUE(asked.overwritePrompt);
+    EXPECT_EQ(asked.parent, &dialog);
+    EXPECT_EQ(printer.outputFile, folder.file(QStringLiteral("first.pdf")));
+    EXPECT_EQ(printer.jobs.size(), 1u);
+
+    // The second print offers the first file again; cancelling prints nothing and keeps the
+    // dialog open.
+    dialog.setResult(QDialog::Rejected);
+    dialogs.cancel();
+    dialog.btnPrint->click();
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].fileName, folder.file(QStringLiteral("first.pdf")));
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    // A real printer is not asked about, and a preview never asks.
+    printer.writesFile = false;
+    dialog.btnPrint->click();
+    dialog.btnPreviewButton->click();
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(printer.jobs.size(), 2u);
+}
+
+TEST_F(PrintDialog, StoredPageSetupDefaultsReachEveryReportsPrinter)
+{
+    QString key = TPageSetupForm().FormSettings1->Key();
+    {
+        QSettings stored(QSettings::NativeFormat, QSettings::UserScope, key.replace(u'\\', u'/'));
+        stored.setValue(QStringLiteral("Values/CentBut"), true);
+        stored.setValue(QStringLiteral("Values/InchBut"), false);
+        stored.setValue(QStringLiteral("Values/LeftEdit"), QLocale().toString(2.5, 'f', 3));
+        stored.setValue(QStringLiteral("Values/HeaderEdit"), QStringLiteral("Ward 7"));
+    }
+    std::vector<std::pair<double, TUnits>> seen;
+    dialog.ShowPreview = [&](TPreviewPrinter &pp) { seen.emplace_back(pp.TextOptions().MarginLeft, pp.Units()); };
+    dialog.btnPreviewButton->click();
+    dialog.btnPreviewButton->click();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto &[margin, units] : seen) {
+        EXPECT_DOUBLE_EQ(margin, 2.5);
+        EXPECT_EQ(units, TUnits::unCentimeters);
+    }
+    // The dialog's own printer starts its page set-up from the stored margins: 25 mm on the
+    // left, the usual 6 mm where nothing is stored.
+    TfrmPrint own(data);
+    const QMarginsF margins = own.Port().Printer()->pageLayout().margins(QPageLayout::Millimeter);
+    EXPECT_NEAR(margins.left(), 25.0, 0.01);
+    EXPECT_NEAR(margins.top(), 6.0, 0.01);
 }

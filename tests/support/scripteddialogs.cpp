@@ -51,9 +51,10 @@ platform::PrintDialogResult ScriptedDialogs::print(const platform::PrintDialogRe
     return answer;
 }
 
-bool ScriptedDialogs::printerSetup(QPrinter *printer)
+bool ScriptedDialogs::printerSetup(QPrinter *printer, QWidget *parent)
 {
     ++printerSetups;
+    printerSetupParents.append(parent);
     if (whilePrinterSetup)
         whilePrinterSetup(printer);
     return !m_setups.isEmpty() && m_setups.takeFirst();

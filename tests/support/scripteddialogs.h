@@ -20,7 +20,7 @@ public:
 
     platform::FileDialogResult execute(const platform::FileDialogRequest &request) override;
     platform::PrintDialogResult print(const platform::PrintDialogRequest &request) override;
-    bool printerSetup(QPrinter *printer) override;
+    bool printerSetup(QPrinter *printer, QWidget *parent) override;
     platform::FontDialogResult font(const platform::FontDescription &font) override;
 
     // The user picks this name; a filter index of 0 keeps the request's.
@@ -49,6 +49,8 @@ public:
     QList<platform::FileDialogRequest> shown;
     QList<platform::PrintDialogRequest> printRequests;
     int printerSetups = 0;
+    // The window each printer set-up dialog was opened above.
+    QList<QWidget *> printerSetupParents;
     QList<platform::FontDescription> fontRequests;
 
 private:

@@ -147,6 +147,15 @@ TEST_F(DeviceDialog, ThePlaceNameIsChosenFromTheNamesList)
     EXPECT_EQ(Device(5).TextPtr(), 3);
 }
 
+// The dialog opens above the main window it belongs to and never above every other window, so
+// the boxes it opens come up above it.
+TEST_F(DeviceDialog, BelongsToTheMainWindowWithoutStayingOnTop)
+{
+    EXPECT_FALSE(Dialog().windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(Dialog().parentWidget(), nullptr);
+    EXPECT_EQ(Dialog().parentWidget()->window(), Form.get());
+}
+
 TEST(EditBox, TakesBackspaceAndPlainCharactersOnlyAndClosesOnEnterOrEscape)
 {
     testing_support::ScriptedMessages messages;
