@@ -11,8 +11,9 @@
 #include "panel/panelstore.h"
 #include "ui/transfersequencer.h"
 
-#include <QElapsedTimer>
 #include <QStatusBar>
+
+#include <utility>
 
 using namespace ui_testing;
 using panel_sim::PanelSimulator;
@@ -74,25 +75,48 @@ protected:
     int fFrames = 0;
 };
 
-// Early, at the program-link check or the version request, and in the middle of the records.
+// Early, at the program-link check or the version request, and in the middle of the records;
+// with the frame unanswered, or answered and the line gone as the program reads the answer, so
+// that the loss meets the program's next send, made from inside its handling of that answer.
 TEST_F(LinkLoss, AHangUpDuringAWholeSaveOrLoadEndsItWithTheMessage)
 {
     const struct
     {
         bool save;
         int frame;
-    } rows[] = {{true, 1}, {true, 2}, {true, 40}, {false, 1}, {false, 2}, {false, 40}};
+        bool onSend;
+    } rows[] = {
+        {true, 1, false}, {true, 2, false},  {true, 40, false},  {true, 3, true},   {true, 40, true},
+        {false, 1, false}, {false, 2, false}, {false, 40, false}, {false, 40, true},
+    };
+    TPexComPort &port = Form->CommsPanel().ComPort1();
+    bool hangUpOnRead = false;
+    port.SetOnReceiveData([&](void *, const void *, int) {
+        if (std::exchange(hangUpOnRead, false))
+            Sim.hangUp();
+    });
     for (const auto &row : rows) {
-        const std::string what = (row.save ? "save at frame " : "load at frame ") + std::to_string(row.frame);
+        const std::string what = (row.save ? "save at frame " : "load at frame ") + std::to_string(row.frame)
+                                 + (row.onSend ? " on the next send" : "");
         ASSERT_TRUE(Sim.comeBack()) << what;
         Messages.expect(kLost);
-        FaultAt(row.frame, Reply::HangUp);
+        fFrames = 0;
+        Sim.onFrame = [&](const panel_sim::PcFrame &) {
+            if (++fFrames != row.frame)
+                return;
+            if (row.onSend)
+                hangUpOnRead = true;
+            else
+                Sim.script(Reply::HangUp);
+        };
         Start(row.save);
         ASSERT_TRUE(Panel.WaitForEnd(*Form, 5000)) << what;
         EXPECT_EQ(fFrames, row.frame) << what;
         ExpectEndedCleanly(what);
         EXPECT_EQ(Messages.texts().size(), int(&row - rows) + 1) << what;
     }
+    Sim.onFrame = nullptr;
+    port.SetOnReceiveData(nullptr);
 }
 
 TEST_F(LinkLoss, AfterAHangUpTheIdlePollingReopensTheLineAndANewSaveSucceeds)
