@@ -125,13 +125,12 @@ bool tInCommsRecord::DropLogTail(QChar NewVal)
         return false;
     }
     fLogTailClock.restart();
-    if (fLogTail == ltToCR) {
-        if (NewVal.unicode() == kCR)
-            fLogTail = ltLF;
-    } else if (NewVal.unicode() != kLF) {
+    if (fLogTail == ltLF) {
         EndLogTail();
-        return false;
+        return NewVal.unicode() == kLF;
     }
+    if (NewVal.unicode() == kCR)
+        fLogTail = ltLF;
     fLogTailBytes.append(char(byteOf(NewVal)));
     if (fLogTailBytes.size() > kMaxRecordBytes)
         fLogTailBytes.remove(0, fLogTailBytes.size() - kMaxRecordBytes);

@@ -172,7 +172,7 @@ void TTransferSequencer::RetryTransfer(int n)
         ClosePort();
         AutoHandshakeFlag = false;
         // The record the panel did not take goes again once the link is back.
-        fResendOutstanding = FDataType != dtNone && !StartState() && fSender->Holds();
+        fResendOutstanding = !StartState() && fSender->Holds();
         BeginTransfer();
         return;
     }
