@@ -17,6 +17,29 @@ quint8 byteOf(QChar c)
     return quint8(c.unicode() & 0xFF);
 }
 
+// The longest record: type, length, 255 data bytes and checksum.
+constexpr qsizetype kMaxRecordBytes = 3 + tLCommsRecord::kMaxDataLen;
+
+// Where a whole record with a valid checksum ends the bytes, or -1. Log text is printable, so a
+// length byte that is printable text is taken for text; the panel's records that can meet a log
+// tail (the handshake, program-link and version replies) are far shorter than 32 bytes.
+qsizetype recordAtEnd(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    for (qsizetype at = size - 3; at >= 0 && at >= size - kMaxRecordBytes; --at) {
+        const quint8 type = quint8(bytes.at(at));
+        const quint8 length = quint8(bytes.at(at + 1));
+        if (type == kACK || type == kNAK || length >= 0x20 || size - at != length + 3)
+            continue;
+        quint8 sum = 0;
+        for (qsizetype i = at; i < size - 1; ++i)
+            sum = quint8(sum + quint8(bytes.at(i)));
+        if (sum == quint8(bytes.back()))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 tLCommsRecord::tLCommsRecord()
@@ -80,9 +103,16 @@ void tInCommsRecord::SetMode(TLCommsHandlerMode pMode)
         const bool lineInFlight = fState != sComplete && !fData.isEmpty();
         fLogTail = lineInFlight ? ltToCR : ltLF;
         fLogTailClock.start();
+        fLogTailBytes.clear();
         Clear();
     }
     fMode = pMode;
+}
+
+void tInCommsRecord::EndLogTail()
+{
+    fLogTail = ltNone;
+    fLogTailBytes.clear();
 }
 
 bool tInCommsRecord::DropLogTail(QChar NewVal)
@@ -91,17 +121,30 @@ bool tInCommsRecord::DropLogTail(QChar NewVal)
         return false;
     if (fLogTailClock.elapsed() > kQuietGapMs) {
         // The line fell quiet: what comes now is the panel's answer.
-        fLogTail = ltNone;
+        EndLogTail();
         return false;
     }
     fLogTailClock.restart();
-    if (fLogTail == ltToCR) {
-        if (NewVal.unicode() == kCR)
-            fLogTail = ltLF;
-        return true;
+    if (fLogTail == ltLF) {
+        EndLogTail();
+        return NewVal.unicode() == kLF;
     }
-    fLogTail = ltNone;
-    return NewVal.unicode() == kLF;
+    if (NewVal.unicode() == kCR)
+        fLogTail = ltLF;
+    fLogTailBytes.append(char(byteOf(NewVal)));
+    if (fLogTailBytes.size() > kMaxRecordBytes)
+        fLogTailBytes.remove(0, fLogTailBytes.size() - kMaxRecordBytes);
+    const qsizetype at = recordAtEnd(fLogTailBytes);
+    if (at < 0)
+        return true;
+    // The panel's answer came before the line fell quiet: it is read as the record it is.
+    const QByteArray record = fLogTailBytes.mid(at);
+    EndLogTail();
+    if (fState != sComplete)
+        Clear();
+    for (char byte : record)
+        AddChar(QChar(uchar(byte)));
+    return true;
 }
 
 void tInCommsRecord::ClearToCR()

@@ -2,6 +2,7 @@
 
 #include "framework/event.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <QElapsedTimer>
 #include <QString>
@@ -69,7 +70,8 @@ public:
     TLCommsHandlerMode Mode() const { return fMode; }
     // Leaving log mode in the middle of a log line drops the rest of that line (up to its CR
     // and LF, or until the line falls quiet) before records are read again, so the tail of the
-    // line is never taken for a record that swallows the replies after it.
+    // line is never taken for a record that swallows the replies after it. Only text is dropped:
+    // a whole valid record that arrives meanwhile ends the tail and is received.
     void SetMode(TLCommsHandlerMode pMode);
     static constexpr int kQuietGapMs = 100;
     QChar ChecksumRcvd() const { return fChecksumRcvd; }
@@ -90,6 +92,7 @@ private:
     void AddLogChar(QChar NewVal);
     // True when the character belongs to the tail of a log line and is dropped.
     bool DropLogTail(QChar NewVal);
+    void EndLogTail();
 
     TLCommAction fOnRcvRec;
     TLCommsHandlerMode fMode = mIdle;
@@ -100,4 +103,6 @@ private:
     bool fChecksumOK = false;
     tLogTail fLogTail = ltNone;
     QElapsedTimer fLogTailClock;
+    // The bytes dropped as the tail, the last of them at most a record long.
+    QByteArray fLogTailBytes;
 };

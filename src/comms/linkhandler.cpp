@@ -54,8 +54,18 @@ void TLCommsHandler::SetCommsPanel(TCommsPanel *pPanel)
 
 void TLCommsHandler::WriteFrame(const QString &pFrame)
 {
+    fFallBackOutstanding = false;
     if (fCommsPanel)
         fCommsPanel->SetText(pFrame);
+}
+
+void TLCommsHandler::ReceiveAfresh()
+{
+    // A record left half-received (noise, or a reply cut short by a closed port) would take the
+    // reply to this handshake for its data; whatever the line brings next starts a new record.
+    // A complete record stays readable: the handshake may be sent from inside its event.
+    if (fInRec->Mode() != mLogMode && fInRec->State() != sComplete)
+        fInRec->Clear();
 }
 
 void TLCommsHandler::SendOutRec()
@@ -101,6 +111,7 @@ void TLCommsHandler::SetHandshakeRqd(bool pValue)
     if (!pValue)
         return;
     fHandshakeRqd = true;
+    ReceiveAfresh();
     WriteFrame(kRawHandshake);
     fHandshakeRqd = false;
     fInRec->ClearToCR();
@@ -126,6 +137,7 @@ void TLCommsHandler::SetMode(TLCommsHandlerMode pMode)
         fInRec->ClearToCR();
         SendRecord(kLogRecord, QString());
     } else {
+        ReceiveAfresh();
         SendRecord(kHandshake, QString());
     }
 }
@@ -166,14 +178,21 @@ void TLCommsHandler::PanelCharacter(void *, QChar Character)
         fCommsPanel->Buffer();
 }
 
-void TLCommsHandler::AckReceived(const tInCommsRecord *Sender)
+void TLCommsHandler::PanelAnswered()
 {
     fRetryCount = 0;
+    fFallBackOutstanding = false;
+}
+
+void TLCommsHandler::AckReceived(const tInCommsRecord *Sender)
+{
+    PanelAnswered();
     Fire(fOnAck, Sender);
 }
 
 void TLCommsHandler::NakReceived(const tInCommsRecord *Sender)
 {
+    fFallBackOutstanding = false;
     Fire(fOnNak, Sender);
 }
 
@@ -181,7 +200,7 @@ void TLCommsHandler::RecordReceived(const tInCommsRecord *Sender)
 {
     if (!Sender->ChecksumOK())
         return;
-    fRetryCount = 0;
+    PanelAnswered();
     const QChar type = Sender->RecordType();
     if (type == kHandshake) {
         SetMode(mNormalMode);
@@ -201,11 +220,23 @@ void TLCommsHandler::RecordReceived(const tInCommsRecord *Sender)
 
 void TLCommsHandler::InputTimedOut(void *)
 {
+    if (!fCommsPanel)
+        return;
+    if (Mode() == mIdle) {
+        // Not even the handshake after the resends was answered: the owner decides what a
+        // silent panel means for it.
+        if (fFallBackOutstanding) {
+            fFallBackOutstanding = false;
+            Fire(fOnNoAnswer);
+        }
+        return;
+    }
     // With the last record forgotten nothing is outstanding, so silence is no failure.
-    if (!fCommsPanel || Mode() == mIdle || fOutRec->State() == sEmpty)
+    if (fOutRec->State() == sEmpty)
         return;
     if (fRetryCount >= kMaxRetries) {
         SetMode(mIdle);
+        fFallBackOutstanding = true;
         return;
     }
     ++fRetryCount;

@@ -12,6 +12,8 @@ class tLinkMonitor;
 
 enum tViewTransferState { vtsHidden, vtsActive };
 
+using TLNoAnswerAction = tEvent<void()>;
+
 // The record-level link to the panel over the port panel: sends framed records, keeps the link
 // mode (idle, normal, event log), resends the last record when the panel stays silent, and hands
 // ACKs, NAKs, records and log lines to its owner's events.
@@ -68,6 +70,10 @@ public:
     void SetOnHandshakeRcvd(const TLCommAction &pEvent) { fOnHandshakeRcvd = pEvent; }
     const TLCommAction &OnRcvRec() const { return fOnRcvRec; }
     void SetOnRcvRec(const TLCommAction &pEvent) { fOnRcvRec = pEvent; }
+    // The handshake of a fall-back to idle met silence for a whole input time-out: the panel
+    // answers nothing at all.
+    const TLNoAnswerAction &OnNoAnswer() const { return fOnNoAnswer; }
+    void SetOnNoAnswer(const TLNoAnswerAction &pEvent) { fOnNoAnswer = pEvent; }
     const TLLogAction &OnRcvLogLine() const { return fInRec->OnRcvLogLine(); }
     void SetOnRcvLogLine(const TLLogAction &pEvent) { fInRec->SetOnRcvLogLine(pEvent); }
 
@@ -77,6 +83,8 @@ private:
     void RecordReceived(const tInCommsRecord *Sender);
     void AckReceived(const tInCommsRecord *Sender);
     void NakReceived(const tInCommsRecord *Sender);
+    void PanelAnswered();
+    void ReceiveAfresh();
     void WriteFrame(const QString &pFrame);
     void SendOutRec();
     void DetachPanel();
@@ -95,4 +103,7 @@ private:
     TLCommAction fOnNak;
     TLCommAction fOnAck;
     tLinkMonitor *fMonitor = nullptr;
+    TLNoAnswerAction fOnNoAnswer;
+    // The last send was the handshake of a fall-back, and nothing has arrived since.
+    bool fFallBackOutstanding = false;
 };

@@ -8,6 +8,9 @@
 #include "model/sitefile.h"
 #include "platform/messageservice.h"
 
+#include <QObject>
+#include <QTimer>
+
 #include <exception>
 
 namespace {
@@ -28,6 +31,11 @@ QString NothingSentMessage(const QStringList &pRefusals)
     if (count > kRefusalsListed)
         text += QStringLiteral("\nand %1 more").arg(count - kRefusalsListed);
     return text + QStringLiteral("\n\nThe panel keeps its configuration as it was.");
+}
+
+QString GiveUpText()
+{
+    return QStringLiteral("Error: cannot communicate with panel");
 }
 
 } // namespace
@@ -75,6 +83,7 @@ TTransferSequencer::TTransferSequencer(tTransferHost &pHost, TLCommsHandler &pLi
     , fPanel(pPanel)
     , fSiteFile(pSiteFile)
     , fSender(std::make_unique<tTransferSender>(pLink))
+    , fDeferred(std::make_unique<QObject>())
 {
 }
 
@@ -86,6 +95,8 @@ void TTransferSequencer::Attach()
     fLink.SetOnNak(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerNak));
     fLink.SetOnHandshakeRcvd(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerHandshakeRcvd));
     fLink.SetOnRcvRec(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerRcvRec));
+    fLink.SetOnNoAnswer(TLNoAnswerAction::Bind(this, &TTransferSequencer::CommsHandlerNoAnswer));
+    fPanel.SetOnClose(TNotifyEvent::Bind(this, &TTransferSequencer::PortClosed));
 }
 
 // --- transfers ------------------------------------------------------------------------------
@@ -190,17 +201,21 @@ void TTransferSequencer::Finish()
 
 void TTransferSequencer::RetryTransfer(int n)
 {
-    if (fLink.Mode() == mIdle || FDataType == dtNone) {
-        fPanel.CloseComms();
+    // No transfer, nothing to retry: a NAK of the idle polling (or one still on its way after a
+    // transfer ended) must not bring the status dialog back. The next poll asks again.
+    if (FDataType == dtNone)
+        return;
+    if (fLink.Mode() == mIdle) {
+        ClosePort();
         AutoHandshakeFlag = false;
         // The record the panel did not take goes again once the link is back.
-        fResendOutstanding = FDataType != dtNone && !StartState() && fSender->Holds();
+        fResendOutstanding = !StartState() && fSender->Holds();
         BeginTransfer();
         return;
     }
     FDataRetry = n;
     if (n > kMaxRetries) {
-        GiveUp();
+        GiveUp(GiveUpText());
         return;
     }
     if (fLink.LastRecordType().isNull())
@@ -209,7 +224,7 @@ void TTransferSequencer::RetryTransfer(int n)
         fLink.Retry();
 }
 
-void TTransferSequencer::GiveUp()
+void TTransferSequencer::GiveUp(const QString &pMessage)
 {
     // The state goes first: NAKs that arrive while the message is open find no transfer to give
     // up again, and the closed port brings no more of them.
@@ -218,9 +233,33 @@ void TTransferSequencer::GiveUp()
     Finish();
     fLink.SetMode(mIdle);
     fLink.ForgetLastRecord();
-    fPanel.CloseComms();
+    ClosePort();
     fHost.RefreshActivePageQuietly();
-    platform::messages().error(QStringLiteral("Error: cannot communicate with panel"));
+    platform::messages().error(pMessage);
+}
+
+void TTransferSequencer::ClosePort()
+{
+    fClosingPort = true;
+    fPanel.CloseComms();
+    fClosingPort = false;
+}
+
+void TTransferSequencer::PortClosed(void *)
+{
+    if (fClosingPort || FDataType == dtNone)
+        return;
+    // The port went away under the transfer (the line hung up, the adapter was pulled). This can
+    // happen inside a send of the pages' own, so the transfer ends once that has returned.
+    QTimer::singleShot(0, fDeferred.get(), [this] { PortLost(); });
+}
+
+void TTransferSequencer::PortLost()
+{
+    if (FDataType == dtNone || fPanel.IsOpen())
+        return;
+    GiveUp(QStringLiteral("Error: serial port COM%1 was lost; the transfer did not complete")
+               .arg(fPanel.Port()));
 }
 
 void TTransferSequencer::Fail(const QString &pMessage)
@@ -389,6 +428,13 @@ void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
     MarkLinkAlive();
 }
 
+void TTransferSequencer::CommsHandlerNoAnswer()
+{
+    // The link resent, fell back and shook hands, and the panel said nothing to any of it.
+    if (FDataType != dtNone)
+        GiveUp(GiveUpText());
+}
+
 void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
 {
     if (fHost.StatusCancelled()) {
@@ -449,6 +495,10 @@ void TTransferSequencer::IdleTick()
     fVersionPending = false;
     if (fHost.EventLogSheetActive())
         fLink.SendRecord(kLogType, QString());
+    else if (fLink.Mode() == mLogMode)
+        // A 'V' from the line (a stray or echoed frame) left the link reading log text away
+        // from the event log, where the panel's replies would be taken for it.
+        fLink.SetMode(mIdle);
     else
         fLink.SetHandshakeRqd(true);
 }

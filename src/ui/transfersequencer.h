@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QObject;
 class TCommsPanel;
 class TLCommsHandler;
 class TLumetraSiteFileNew;
@@ -79,6 +80,8 @@ public:
     void CommsHandlerNak(const tInCommsRecord *pRecord);
     void CommsHandlerHandshakeRcvd(const tInCommsRecord *pRecord);
     void CommsHandlerRcvRec(const tInCommsRecord *pRecord);
+    // The panel answered neither the resends nor the link's fall-back handshake.
+    void CommsHandlerNoAnswer();
 
     // --- connection -----------------------------------------------------------------------
     void MarkLinkAlive();
@@ -113,7 +116,12 @@ private:
     void TakeVersion();
     void RequestVersion();
     void SendCheckNVM();
-    void GiveUp();
+    // Ends the transfer as abandoned: link idle, port closed (the idle polling opens it again).
+    void GiveUp(const QString &pMessage);
+    // Closes the port as this object's own step, which is no loss of the port.
+    void ClosePort();
+    void PortClosed(void *Sender);
+    void PortLost();
     void Fail(const QString &pMessage);
     void Finish();
     bool StartState() const { return FDataType == dtStartSave || FDataType == dtStartLoad; }
@@ -123,6 +131,8 @@ private:
     TCommsPanel &fPanel;
     TLumetraSiteFileNew &fSiteFile;
     std::unique_ptr<tTransferSender> fSender;
+    // Context of the steps run once the current event has returned.
+    std::unique_ptr<QObject> fDeferred;
 
     TDataType FDataType = dtNone;
     bool FLoadAll = false;
@@ -141,4 +151,5 @@ private:
     bool fVersionPending = false;
     // The transfer reconnected: its outstanding data record goes again once the version is in.
     bool fResendOutstanding = false;
+    bool fClosingPort = false;
 };

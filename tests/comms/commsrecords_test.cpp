@@ -191,6 +191,32 @@ TEST(CommsRecord, TheTailOfALogLineInFlightIsDroppedWhenLogModeEnds)
     EXPECT_EQ(r.trace, (QStringList{"line 12:01 Reset", "rec A 0 [] 41 ok"}));
 }
 
+TEST(CommsRecord, AWholeRecordInsideALogTailEndsItAndIsReceived)
+{
+    const struct
+    {
+        const char *tail;
+        QString record;
+        QString trace;
+    } cases[] = {
+        {"ll Room 1", bytes({0x41, 0x00, 0x41}), "rec A 0 [] 41 ok"},
+        {"", bytes({0x41, 0x00, 0x41}), "rec A 0 [] 41 ok"},
+        {"ll Room 1", bytes({0x5C, 0x05, 0x31, 0x30, 0x41, 0x30, 0x30, 0x63}), "rec \\ 5 [31 30 41 30 30] 63 ok"},
+        {"ll", bytes({0x42, 0x01, 0x01, 0x44}), "rec B 1 [01] 44 ok"},
+    };
+    for (const auto &c : cases) {
+        Receiver r;
+        r.rec.SetMode(mLogMode);
+        r.feed("12:00 Ca");
+        r.rec.SetMode(mNormalMode);
+        r.feed(QString::fromLatin1(c.tail));
+        r.feed(c.record);
+        // What follows is read as records again.
+        r.feed(bytes({0x06}));
+        EXPECT_EQ(r.trace, (QStringList{c.trace, "ack"})) << c.tail;
+    }
+}
+
 TEST(CommsRecord, ClearToCRClearsOnlyDataEndingInCR)
 {
     Receiver r;

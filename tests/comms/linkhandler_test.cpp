@@ -358,3 +358,62 @@ TEST_F(LineTest, AHandlerGoneBeforeItsPanelLeavesNoHandlerBehind)
     runFor(100);
     EXPECT_EQ(panel.Buffer().toLatin1().toHex(), "410041");
 }
+
+// The panel's version reply read as log text leaves a line unfinished; the link gives up on 'V'
+// and falls back to idle, and the panel answers that handshake at once, inside the quiet gap in
+// which the rest of a log line is dropped. The answer is a record, not log text, and is read.
+TEST_F(LinkTest, AHandshakeReplyInsideTheLogTailGapIsReceived)
+{
+    connect();
+    shortenTimeOut();
+    sim.script(Reply::Silence, 4); // 'V' and its three resends
+    handler.SetMode(mLogMode);
+    line->write(PanelSimulator::panelRecord('\\', "10A00"));
+    ASSERT_TRUE(waitFrames(6));
+    ASSERT_TRUE(waitTrace("hs"));
+    EXPECT_EQ(sim.frameTypes().left(6), "AVVVVA");
+    EXPECT_EQ(trace.first(), "hs");
+    EXPECT_EQ(handler.Mode(), mNormalMode);
+}
+
+// Noise leaves a record begun whose length byte would swallow the next 255 bytes, the panel's
+// handshake replies with them. The handshake the program sends drops it, however it is sent, so
+// the reply is read at once rather than after a time-out's resend (or never, while idle).
+TEST_F(LinkTest, AHandshakeSentStartsTheReceivingRecordAfresh)
+{
+    const QByteArray noise("\x58\xFF\x10", 3);
+    const auto replyRead = [&] { return waitUntil([&] { return trace.contains("hs"); }, 1000); };
+    line->write(noise);
+    runFor(50);
+    handler.SetHandshakeRqd(true); // the keep-alive's raw frame, in idle mode
+    EXPECT_TRUE(replyRead());
+    runFor(50);
+
+    sim.script(Reply::Silence);
+    handler.SetMode(mIdle);
+    ASSERT_TRUE(waitFrames(3));
+    trace.clear();
+    line->write(noise);
+    runFor(50);
+    handler.SetMode(mNormalMode); // 'A' as a record, on a change of mode
+    EXPECT_TRUE(replyRead());
+}
+
+// Silence answered by three resends and the fall-back handshake: when that handshake meets
+// silence too the link says so, once, an input time-out after it.
+TEST_F(LinkTest, AFallBackHandshakeThatMeetsSilenceIsReportedOnce)
+{
+    connect();
+    shortenTimeOut();
+    int silent = 0;
+    handler.SetOnNoAnswer([&] { ++silent; });
+    sim.script(Reply::Silence, 5);
+    handler.SendRecord(u'B', QString());
+    ASSERT_TRUE(waitUntil([&] { return silent > 0; }));
+    EXPECT_EQ(sim.frameTypes(), "ABBBBA");
+    EXPECT_GE(line->now() - sim.frames().back().ms, kTimeOutMs - 20);
+    runFor(3 * kTimeOutMs);
+    EXPECT_EQ(silent, 1);
+    EXPECT_EQ(handler.Mode(), mIdle);
+    EXPECT_TRUE(trace.isEmpty());
+}

@@ -32,19 +32,32 @@ PortsFolder::~PortsFolder()
 
 PanelLine::PanelLine(const QString &folder, int port)
     : m_port(port)
+    , m_folder(folder)
     , m_paceTimer(std::make_unique<QTimer>())
 {
     m_clock.start();
+    m_paceTimer->setInterval(5);
+    m_paceTimer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_paceTimer.get(), &QTimer::timeout, m_paceTimer.get(), [this] { flush(); });
+    open();
+}
+
+bool PanelLine::comeBack()
+{
+    if (isUp())
+        return true;
+    m_error.clear();
+    return open();
+}
+
+bool PanelLine::open()
+{
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_master < 0) {
-        fail(QStringLiteral("posix_openpt"));
-        return;
-    }
+    if (m_master < 0)
+        return fail(QStringLiteral("posix_openpt"));
     char name[128];
-    if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0 || ::ptsname_r(m_master, name, sizeof name) != 0) {
-        fail(QStringLiteral("pty set-up"));
-        return;
-    }
+    if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0 || ::ptsname_r(m_master, name, sizeof name) != 0)
+        return fail(QStringLiteral("pty set-up"));
     m_slave = QString::fromLocal8Bit(name);
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
 
@@ -52,21 +65,17 @@ PanelLine::PanelLine(const QString &folder, int port)
     // reads as closed while the program has its port shut.
     m_slaveFd = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios tio{};
-    if (m_slaveFd < 0 || ::tcgetattr(m_slaveFd, &tio) != 0) {
-        fail(QStringLiteral("slave"));
-        return;
-    }
+    if (m_slaveFd < 0 || ::tcgetattr(m_slaveFd, &tio) != 0)
+        return fail(QStringLiteral("slave"));
     ::cfmakeraw(&tio);
     ::cfsetispeed(&tio, B9600);
     ::cfsetospeed(&tio, B9600);
     ::tcsetattr(m_slaveFd, TCSANOW, &tio);
 
-    m_link = QDir(folder).filePath(QStringLiteral("COM%1").arg(port));
+    m_link = QDir(m_folder).filePath(QStringLiteral("COM%1").arg(m_port));
     QFile::remove(m_link);
-    if (::symlink(name, QFile::encodeName(m_link).constData()) != 0) {
-        fail(QStringLiteral("symlink"));
-        return;
-    }
+    if (::symlink(name, QFile::encodeName(m_link).constData()) != 0)
+        return fail(QStringLiteral("symlink"));
 
     m_readNotifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     QObject::connect(m_readNotifier.get(), &QSocketNotifier::activated, m_readNotifier.get(),
@@ -75,9 +84,7 @@ PanelLine::PanelLine(const QString &folder, int port)
     m_writeNotifier->setEnabled(false);
     QObject::connect(m_writeNotifier.get(), &QSocketNotifier::activated, m_writeNotifier.get(),
                      [this] { flush(); });
-    m_paceTimer->setInterval(5);
-    m_paceTimer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(m_paceTimer.get(), &QTimer::timeout, m_paceTimer.get(), [this] { flush(); });
+    return true;
 }
 
 PanelLine::~PanelLine()

@@ -65,6 +65,8 @@ public:
     // Closes the line as a pulled cable or a closed terminal would: the program's next read
     // or write on it fails. The link is removed.
     void hangUp();
+    // After a hang-up: a new pty linked under the same name, as a cable plugged in again.
+    bool comeBack();
 
     // Called with every block read from the program.
     std::function<void(const QByteArray &)> onReceived;
@@ -76,11 +78,13 @@ public:
     qint64 now() const { return m_clock.elapsed(); }
 
 private:
+    bool open();
     void readMaster();
     void flush();
     bool fail(const QString &what);
 
     int m_port;
+    QString m_folder;
     int m_master = -1;
     int m_slaveFd = -1;
     QString m_slave;

@@ -68,6 +68,20 @@ QByteArray PanelSimulator::panelRecord(quint8 type, const QByteArray &data)
     return record;
 }
 
+void PanelSimulator::hangUp()
+{
+    m_logTimer->stop();
+    m_pieceTimer->stop();
+    m_piecesPending.clear();
+    m_state = State::WaitSOH;
+    m_line.hangUp();
+}
+
+bool PanelSimulator::comeBack()
+{
+    return m_line.comeBack();
+}
+
 void PanelSimulator::sendRecord(quint8 type, const QByteArray &data)
 {
     send(panelRecord(type, data));
@@ -131,10 +145,11 @@ void PanelSimulator::receive(const QByteArray &bytes)
 void PanelSimulator::answer(const PcFrame &frame)
 {
     const Reply reply = m_script.isEmpty() ? Reply::Normal : m_script.takeFirst();
-    if (frame.checksumOK && reply != Reply::Nak && reply != Reply::Silence)
+    if (frame.checksumOK && reply != Reply::Nak && reply != Reply::Silence && reply != Reply::HangUp)
         keep(frame);
     switch (reply) {
     case Reply::Silence: return;
+    case Reply::HangUp: hangUp(); return;
     case Reply::Ack: send(QByteArray(1, kACK)); return;
     case Reply::Nak: send(QByteArray(1, kNAK)); return;
     default: break;

@@ -23,7 +23,7 @@ struct PcFrame
     qint64 ms = 0; // the line's clock when the checksum byte arrived
 };
 
-// How the panel answers the next frame. With Nak and Silence the panel has not taken the frame,
+// How the panel answers the next frame. With Nak, Silence and HangUp the panel has not taken the frame,
 // so a record written in it is not stored; with the others it has, and only its answer differs.
 enum class Reply {
     Normal,      // as the panel does (below)
@@ -32,6 +32,7 @@ enum class Reply {
     Silence,     // nothing at all
     BadChecksum, // the normal record with its checksum off by one
     Truncated,   // the normal record without its last byte, the rest never sent
+    HangUp,      // the line goes away (hangUp())
 };
 
 // The panel's side of the link, written from the protocol: it answers the handshake 'A' with a
@@ -63,6 +64,11 @@ public:
     void setSplitWrites(int pieces, int gapMs = 30);
     // The next frames are answered so, one reply per frame, then Normal again.
     void script(Reply reply, int frames = 1);
+
+    // The line goes away, as a pulled cable or a panel switched off: whatever the panel was
+    // still sending is lost. comeBack() brings a new line on the same port; the store stays.
+    void hangUp();
+    bool comeBack();
 
     // Sends a record of the panel's own at once.
     void sendRecord(quint8 type, const QByteArray &data);

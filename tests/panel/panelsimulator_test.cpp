@@ -1,6 +1,8 @@
 #include "panel/panelline.h"
 #include "panel/panelsimulator.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -31,7 +33,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(line.isUp()) << qPrintable(line.error());
-        m_fd = ::open(line.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        reopen();
+    }
+
+    // Opens the program's end of the line (again, after the line came back).
+    void reopen()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = ::open(line.linkPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         ASSERT_GE(m_fd, 0);
     }
 
@@ -66,7 +76,6 @@ protected:
     panel_sim::PanelLine line{ports.path(), 9};
     PanelSimulator sim{line};
 
-private:
     int m_fd = -1;
 };
 
@@ -144,4 +153,22 @@ TEST_F(PanelOnTheLine, ScriptedFaultsOnStoreAnswersAndWrites)
         EXPECT_EQ(sim.store().emergencyMode().emergencyGlobal, row.stored) << int(row.reply);
     }
     EXPECT_TRUE(sim.unstoredWrites().isEmpty());
+}
+
+// A hang-up ends the line under the program's feet: its end reads as closed, the write that met
+// it is not stored, and the panel that comes back on the same port keeps what it held.
+TEST_F(PanelOnTheLine, AHangUpLosesTheFrameAndTheLineComesBackWithTheStore)
+{
+    EXPECT_EQ(hexOf(exchange(0x81, h("05 0A"))), "06");
+    sim.script(Reply::HangUp);
+    EXPECT_EQ(hexOf(exchange(0x81, h("07 0B"))), "");
+    EXPECT_FALSE(line.isUp());
+    EXPECT_FALSE(QFile::exists(line.linkPath()));
+    char byte;
+    EXPECT_LE(::read(m_fd, &byte, 1), 0) << "the program's end reads end of file or an error";
+
+    ASSERT_TRUE(sim.comeBack());
+    EXPECT_TRUE(QFile::exists(line.linkPath()));
+    reopen();
+    EXPECT_EQ(hexOf(exchange(0x80, {})), "80 02 05 0A 91");
 }
