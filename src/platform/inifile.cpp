@@ -32,17 +32,6 @@ char16_t foldAscii(char16_t c)
 
 // Windows compares names with its own case rules; only ASCII letters are folded here so that
 // a file reads the same whatever the locale.
-bool sameName(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (foldAscii(a[i].unicode()) != foldAscii(b[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
 QString folded(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
@@ -97,6 +86,8 @@ bool IniFile::save(const QString &path, QString *error) const
 void IniFile::setLines(const QStringList &lines)
 {
     m_sections.clear();
+    m_sectionIndex.clear();
+    m_firstLinesValid = false;
     m_sections.emplace_back();
     for (const QString &line : lines) {
         QStringView name;
@@ -104,10 +95,20 @@ void IniFile::setLines(const QStringList &lines)
             Section section;
             section.name = name.toString();
             section.hasHeader = true;
-            m_sections.push_back(std::move(section));
+            appendSection(std::move(section));
         }
         m_sections.back().lines.append(line);
     }
+}
+
+void IniFile::appendSection(Section &&section)
+{
+    // The first section of a name is the one found: a later one only keeps its lines.
+    const QString key = folded(section.name);
+    if (!m_sectionIndex.contains(key))
+        m_sectionIndex.insert(key, m_sections.size());
+    m_sections.push_back(std::move(section));
+    m_firstLinesValid = false;
 }
 
 QStringList IniFile::lines() const
@@ -122,12 +123,8 @@ QStringList IniFile::lines() const
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const QStringView wanted = trimmed(section);
-    for (const Section &s : m_sections) {
-        if (s.hasHeader && sameName(s.name, wanted))
-            return &s;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(folded(trimmed(section)));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
 IniFile::Section *IniFile::findSection(const QString &section)
@@ -167,10 +164,16 @@ qsizetype IniFile::lineNumber(const QString &section, const QString &key) const
     const qsizetype line = s ? findKey(*s, key) : -1;
     if (line < 0)
         return 0;
-    qsizetype before = 0;
-    for (const Section *other = m_sections.data(); other != s; ++other)
-        before += other->lines.size();
-    return before + line + 1;
+    if (!m_firstLinesValid) {
+        m_firstLines.resize(m_sections.size());
+        qsizetype first = 0;
+        for (std::size_t i = 0; i < m_sections.size(); ++i) {
+            m_firstLines[i] = first;
+            first += m_sections[i].lines.size();
+        }
+        m_firstLinesValid = true;
+    }
+    return m_firstLines[std::size_t(s - m_sections.data())] + line + 1;
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -270,7 +273,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         added.name = trimmed(section).toString();
         added.hasHeader = true;
         added.lines << u'[' + added.name + u']';
-        m_sections.push_back(std::move(added));
+        appendSection(std::move(added));
         s = &m_sections.back();
     }
     const qsizetype existing = findKey(*s, key);
@@ -278,6 +281,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         s->lines[existing] = line;
         return;
     }
+    m_firstLinesValid = false;
     // After the section's last line that is not blank, so the blank lines that part it from
     // the next section stay between them. Only blank lines move: the key index stays right.
     qsizetype at = s->lines.size();

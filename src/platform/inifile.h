@@ -74,8 +74,15 @@ private:
     const Section *findSection(const QString &section) const;
     Section *findSection(const QString &section);
     static qsizetype findKey(const Section &section, const QString &key);
+    void appendSection(Section &&section);
 
     std::vector<Section> m_sections;
+    // Folded name -> the first section of that name: a file may hold any number of sections
+    // before the ones read, and each lookup must not pass them all.
+    QHash<QString, std::size_t> m_sectionIndex;
+    // The line each section starts at, counted from 0; rebuilt after a write added lines.
+    mutable std::vector<qsizetype> m_firstLines;
+    mutable bool m_firstLinesValid = false;
 };
 
 } // namespace platform
