@@ -85,45 +85,70 @@ bool IniFile::save(const QString &path, QString *error) const
 
 void IniFile::setLines(const QStringList &lines)
 {
+    m_lines = lines;
     m_sections.clear();
     m_sectionIndex.clear();
-    m_firstLinesValid = false;
+    qsizetype headers = 0;
+    QStringView name;
+    for (const QString &line : std::as_const(m_lines))
+        headers += headerName(line, name) ? 1 : 0;
+    m_sections.reserve(std::size_t(headers) + 1);
+    m_sectionIndex.reserve(headers);
     m_sections.emplace_back();
-    for (const QString &line : lines) {
-        QStringView name;
-        if (headerName(line, name)) {
-            Section section;
-            section.name = name.toString();
-            section.hasHeader = true;
-            appendSection(std::move(section));
-        }
-        m_sections.back().lines.append(line);
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (headerName(m_lines.at(i), name))
+            appendSection(i, name);
     }
-}
-
-void IniFile::appendSection(Section &&section)
-{
-    // The first section of a name is the one found: a later one only keeps its lines.
-    const QString key = folded(section.name);
-    if (!m_sectionIndex.contains(key))
-        m_sectionIndex.insert(key, m_sections.size());
-    m_sections.push_back(std::move(section));
-    m_firstLinesValid = false;
+    m_sections.back().count = m_lines.size() - m_sections.back().first;
 }
 
 QStringList IniFile::lines() const
 {
-    QStringList all;
-    for (const Section &section : m_sections)
-        all += section.lines;
-    return all;
+    return m_lines;
 }
 
 // --- lookup --------------------------------------------------------------------------------
 
+bool detail::operator==(const IniSectionName &a, const IniSectionName &b)
+{
+    if (a.text.size() != b.text.size())
+        return false;
+    for (qsizetype i = 0; i < a.text.size(); ++i) {
+        if (foldAscii(a.text[i].unicode()) != foldAscii(b.text[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+size_t detail::qHash(const IniSectionName &name, size_t seed)
+{
+    quint64 hash = seed;
+    for (const QChar c : name.text)
+        hash = hash * 31 + foldAscii(c.unicode());
+    // Names often differ only in their last characters; mixed, they spread over the buckets.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return size_t(hash);
+}
+
+// Ends the last section before line first and starts one there.
+void IniFile::appendSection(qsizetype first, QStringView name)
+{
+    m_sections.back().count = first - m_sections.back().first;
+    Section section;
+    section.first = first;
+    section.hasHeader = true;
+    m_sections.push_back(std::move(section));
+    // The first section of a name is the one found: a later one only keeps its lines.
+    const detail::IniSectionName key{name};
+    if (!m_sectionIndex.contains(key))
+        m_sectionIndex.insert(key, m_sections.size() - 1);
+}
+
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto found = m_sectionIndex.constFind(folded(trimmed(section)));
+    const auto found = m_sectionIndex.constFind(detail::IniSectionName{trimmed(section)});
     return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
@@ -132,14 +157,14 @@ IniFile::Section *IniFile::findSection(const QString &section)
     return const_cast<Section *>(std::as_const(*this).findSection(section));
 }
 
-qsizetype IniFile::findKey(const Section &section, const QString &key)
+qsizetype IniFile::findKey(const Section &section, const QString &key) const
 {
     if (!section.indexed) {
         section.keys.clear();
         // From the end, so that the first occurrence of a key is inserted last and wins.
-        for (qsizetype i = section.lines.size() - 1; i >= 1; --i) {
+        for (qsizetype i = section.count - 1; i >= 1; --i) {
             QStringView lineKey, rawValue;
-            if (splitKeyLine(section.lines[i], lineKey, rawValue))
+            if (splitKeyLine(m_lines.at(section.first + i), lineKey, rawValue))
                 section.keys.insert(folded(lineKey), i);
         }
         section.indexed = true;
@@ -162,18 +187,7 @@ qsizetype IniFile::lineNumber(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
     const qsizetype line = s ? findKey(*s, key) : -1;
-    if (line < 0)
-        return 0;
-    if (!m_firstLinesValid) {
-        m_firstLines.resize(m_sections.size());
-        qsizetype first = 0;
-        for (std::size_t i = 0; i < m_sections.size(); ++i) {
-            m_firstLines[i] = first;
-            first += m_sections[i].lines.size();
-        }
-        m_firstLinesValid = true;
-    }
-    return m_firstLines[std::size_t(s - m_sections.data())] + line + 1;
+    return line < 0 ? 0 : s->first + line + 1;
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -193,7 +207,7 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     if (line < 0)
         return def;
     QStringView lineKey, rawValue;
-    splitKeyLine(s->lines[line], lineKey, rawValue);
+    splitKeyLine(m_lines.at(s->first + line), lineKey, rawValue);
     return unquote(rawValue.toString());
 }
 
@@ -266,28 +280,32 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         if (m_sections.empty())
             m_sections.emplace_back();
         // A blank line before a new section, as the file reads best, unless the file is empty.
-        Section &last = m_sections.back();
-        if (!last.lines.isEmpty() && !trimmed(last.lines.back()).isEmpty())
-            last.lines.append(QString());
-        Section added;
-        added.name = trimmed(section).toString();
-        added.hasHeader = true;
-        added.lines << u'[' + added.name + u']';
-        appendSection(std::move(added));
+        if (!m_lines.isEmpty() && !trimmed(m_lines.constLast()).isEmpty()) {
+            m_lines.append(QString());
+            ++m_sections.back().count;
+        }
+        m_lines.append(u'[' + trimmed(section).toString() + u']');
+        // Found by the name asked for, even one that a later read of the file would cut at a
+        // "]" it holds.
+        const QString &header = m_lines.constLast();
+        appendSection(m_lines.size() - 1, QStringView(header).mid(1, header.size() - 2));
         s = &m_sections.back();
+        s->count = 1;
     }
     const qsizetype existing = findKey(*s, key);
     if (existing >= 0) {
-        s->lines[existing] = line;
+        m_lines[s->first + existing] = line;
         return;
     }
-    m_firstLinesValid = false;
     // After the section's last line that is not blank, so the blank lines that part it from
     // the next section stay between them. Only blank lines move: the key index stays right.
-    qsizetype at = s->lines.size();
-    while (at > 1 && trimmed(s->lines[at - 1]).isEmpty())
+    qsizetype at = s->count;
+    while (at > 1 && trimmed(m_lines.at(s->first + at - 1)).isEmpty())
         --at;
-    s->lines.insert(at, line);
+    m_lines.insert(s->first + at, line);
+    ++s->count;
+    for (Section *later = s + 1; later != m_sections.data() + m_sections.size(); ++later)
+        ++later->first;
     s->keys.insert(folded(trimmed(key)), at);
 }
 
