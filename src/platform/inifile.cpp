@@ -109,9 +109,21 @@ QStringList IniFile::lines() const
 
 // --- lookup --------------------------------------------------------------------------------
 
+detail::IniSectionName::IniSectionName(QStringView name) : text(name), folded(0)
+{
+    quint64 hash = 0;
+    for (const QChar c : name)
+        hash = hash * 31 + foldAscii(c.unicode());
+    // Names often differ only in their last characters; mixed, they spread over the buckets.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    folded = size_t(hash);
+}
+
 bool detail::operator==(const IniSectionName &a, const IniSectionName &b)
 {
-    if (a.text.size() != b.text.size())
+    if (a.folded != b.folded || a.text.size() != b.text.size())
         return false;
     for (qsizetype i = 0; i < a.text.size(); ++i) {
         if (foldAscii(a.text[i].unicode()) != foldAscii(b.text[i].unicode()))
@@ -122,14 +134,7 @@ bool detail::operator==(const IniSectionName &a, const IniSectionName &b)
 
 size_t detail::qHash(const IniSectionName &name, size_t seed)
 {
-    quint64 hash = seed;
-    for (const QChar c : name.text)
-        hash = hash * 31 + foldAscii(c.unicode());
-    // Names often differ only in their last characters; mixed, they spread over the buckets.
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdULL;
-    hash ^= hash >> 33;
-    return size_t(hash);
+    return name.folded ^ seed;
 }
 
 // Ends the last section before line first and starts one there.
@@ -140,15 +145,16 @@ void IniFile::appendSection(qsizetype first, QStringView name)
     section.first = first;
     section.hasHeader = true;
     m_sections.push_back(std::move(section));
-    // The first section of a name is the one found: a later one only keeps its lines.
-    const detail::IniSectionName key{name};
-    if (!m_sectionIndex.contains(key))
-        m_sectionIndex.insert(key, m_sections.size() - 1);
+    // The first section of a name is the one found: a later one only keeps its lines. No
+    // section of a name is number 0, the lines before the first header.
+    std::size_t &index = m_sectionIndex[detail::IniSectionName(name)];
+    if (index == 0)
+        index = m_sections.size() - 1;
 }
 
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const auto found = m_sectionIndex.constFind(detail::IniSectionName{trimmed(section)});
+    const auto found = m_sectionIndex.constFind(detail::IniSectionName(trimmed(section)));
     return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 

@@ -11,10 +11,14 @@ namespace platform {
 namespace detail {
 
 // A section name as its header line spells it; equal and hashed without regard to ASCII letter
-// case. The text belongs to a line of the file, whose header lines never change.
+// case. The text belongs to a line of the file, whose header lines never change. Its hash is
+// kept beside it, so that telling names apart seldom reads their text.
 struct IniSectionName
 {
+    explicit IniSectionName(QStringView name);
+
     QStringView text;
+    size_t folded;
 };
 
 bool operator==(const IniSectionName &a, const IniSectionName &b);
