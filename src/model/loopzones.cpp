@@ -23,11 +23,30 @@ TLZone::TLZone(const QString &pPropertyName, const QString &pIndex, tPexCompound
     : TLZone(pPropertyName, pOwner)
 {
     SetIndex(pIndex);
-    SetName(QStringLiteral("Zone ") + pIndex);
-    for (int i = 0; i <= MaxEqu(); ++i) {
+    SetNewZone(QStringLiteral("Zone ") + pIndex);
+    fUnread = LoadingFromFile();
+}
+
+void TLZone::SetNewZone(const QString &pName)
+{
+    SetName(pName);
+    SetMaxEqu(tLAreaArray::TermCount);
+    for (int i = 0; i <= tLAreaArray::TermCount; ++i) {
         fAreaEqn->SetIntegerItem(i, NoAreaTerm);
         fDeviceEqn->SetIntegerItem(i, NoDeviceTerm);
     }
+}
+
+void TLZone::Clear()
+{
+    tPexCompoundProperty::Clear();
+    fUnread = true;
+}
+
+bool TLZone::Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors)
+{
+    fUnread = false;
+    return tPexCompoundProperty::Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);
 }
 
 QString TLZone::Name() const

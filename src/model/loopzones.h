@@ -29,12 +29,23 @@ public:
     // Copies items 0 to Max of pValue into the own area equation, one undoable step per item.
     void SetAreaEqn(const tLAreaArray &pValue);
     tLAreaArray *DeviceEqn() const { return fDeviceEqn; }
+    // The values of a zone of a new setup: pName, both equations of eight terms, every term,
+    // item 0 included, none.
+    void SetNewZone(const QString &pName);
+
+    // Whether a read that cleared or made this zone has not reached its lines: a file left it
+    // out. Reset by the site file before each read.
+    bool Unread() const { return fUnread; }
+    void SetUnread(bool pValue) { fUnread = pValue; }
+    void Clear() override;
+    bool Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors) override;
 
 private:
     tPexSimpleProperty *FName;
     tPexIntegerProperty *fMaxEqu;
     tLAreaArray *fAreaEqn;
     tLAreaArray *fDeviceEqn;
+    bool fUnread = false;
 };
 
 // The zones, items 0 to Max; zone 0 is the "no zone" entry.

@@ -50,6 +50,13 @@ void TLumetraSiteFileNew::DoLoad(tPexSender Sender, bool &pOK, const QString &pF
 {
     // The reader has cleaned up (the tree is clean and nobody's file) before an exception
     // reaches here; the user must only hear of it, not lose the program to it.
+    // Only a read that replaces the tree marks zones it leaves out; one refused before it
+    // began leaves every zone as it was.
+    TLZoneObjectList *zones = ZoneList()->Zone();
+    for (int z = 0; z < zones->Count(); ++z) {
+        if (TLZone *zone = zones->Item(z))
+            zone->SetUnread(false);
+    }
     try {
         tPexFileProperty::DoLoad(Sender, pOK, pFileName);
     } catch (const std::exception &e) {

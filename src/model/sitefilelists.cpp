@@ -103,6 +103,31 @@ public:
         Warn(QStringLiteral("Warning - \"%1\" held %2 lines; restored to %3").arg(pWhat).arg(had).arg(pLines));
     }
 
+    // Zones below the file's Max that it left out hold what the clearing before the read gave
+    // them, no name and terms 0, which would route every call to area A and device 1: they
+    // become the zones a new setup has.
+    void RestoreUnreadZones(TLZoneList *pZones)
+    {
+        QStringList ranges;
+        int first = -1;
+        TLZoneObjectList *zones = pZones->Zone();
+        for (int z = 0; z <= zones->Max() + 1; ++z) {
+            TLZone *zone = z <= zones->Max() ? zones->Item(z) : nullptr;
+            if (zone && zone->Unread()) {
+                zone->SetNewZone(z == 0 ? pZones->Zone_Zero_Name() : QStringLiteral("Zone %1").arg(z));
+                zone->SetUnread(false);
+                if (first < 0)
+                    first = z;
+                continue;
+            }
+            if (first >= 0)
+                ranges << (first == z - 1 ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(z - 1));
+            first = -1;
+        }
+        if (!ranges.isEmpty())
+            Warn(QStringLiteral("Warning - \"Zone\" held no items %1; restored as new zones").arg(ranges.join(QStringLiteral(", "))));
+    }
+
 private:
     void Warn(const QString &pText)
     {
@@ -132,6 +157,7 @@ bool TLumetraSiteFileNew::RestoreFixedLists()
     r.Restore(Device(), QStringLiteral("Devices"), MaxDevice, MaxDevice);
 
     // Zones 33 to 64 travel only with a firmware version that takes them.
+    r.RestoreUnreadZones(ZoneList());
     TLZoneObjectList *zones = ZoneList()->Zone();
     const int zoneCount = ZoneConfig()->ZoneData()->MZ();
     r.Restore(zones, QStringLiteral("Zone"), zoneCount, MaxZone);

@@ -32,17 +32,6 @@ char16_t foldAscii(char16_t c)
 
 // Windows compares names with its own case rules; only ASCII letters are folded here so that
 // a file reads the same whatever the locale.
-bool sameName(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (foldAscii(a[i].unicode()) != foldAscii(b[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
 QString folded(QStringView text)
 {
     QString out(text.size(), Qt::Uninitialized);
@@ -96,38 +85,77 @@ bool IniFile::save(const QString &path, QString *error) const
 
 void IniFile::setLines(const QStringList &lines)
 {
+    m_lines = lines;
     m_sections.clear();
+    m_sectionIndex.clear();
+    qsizetype headers = 0;
+    QStringView name;
+    for (const QString &line : std::as_const(m_lines))
+        headers += headerName(line, name) ? 1 : 0;
+    m_sections.reserve(std::size_t(headers) + 1);
+    m_sectionIndex.reserve(headers);
     m_sections.emplace_back();
-    for (const QString &line : lines) {
-        QStringView name;
-        if (headerName(line, name)) {
-            Section section;
-            section.name = name.toString();
-            section.hasHeader = true;
-            m_sections.push_back(std::move(section));
-        }
-        m_sections.back().lines.append(line);
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (headerName(m_lines.at(i), name))
+            appendSection(i, name);
     }
+    m_sections.back().count = m_lines.size() - m_sections.back().first;
 }
 
 QStringList IniFile::lines() const
 {
-    QStringList all;
-    for (const Section &section : m_sections)
-        all += section.lines;
-    return all;
+    return m_lines;
 }
 
 // --- lookup --------------------------------------------------------------------------------
 
+detail::IniSectionName::IniSectionName(QStringView name) : text(name), folded(0)
+{
+    quint64 hash = 0;
+    for (const QChar c : name)
+        hash = hash * 31 + foldAscii(c.unicode());
+    // Names often differ only in their last characters; mixed, they spread over the buckets.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    folded = size_t(hash);
+}
+
+bool detail::operator==(const IniSectionName &a, const IniSectionName &b)
+{
+    if (a.folded != b.folded || a.text.size() != b.text.size())
+        return false;
+    for (qsizetype i = 0; i < a.text.size(); ++i) {
+        if (foldAscii(a.text[i].unicode()) != foldAscii(b.text[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+size_t detail::qHash(const IniSectionName &name, size_t seed)
+{
+    return name.folded ^ seed;
+}
+
+// Ends the last section before line first and starts one there.
+void IniFile::appendSection(qsizetype first, QStringView name)
+{
+    m_sections.back().count = first - m_sections.back().first;
+    Section section;
+    section.first = first;
+    section.hasHeader = true;
+    m_sections.push_back(std::move(section));
+    // The first section of a name is the one found: a later one only keeps its lines. No
+    // section of a name is number 0, the lines before the first header.
+    std::size_t &index = m_sectionIndex[detail::IniSectionName(name)];
+    if (index == 0)
+        index = m_sections.size() - 1;
+}
+
 const IniFile::Section *IniFile::findSection(const QString &section) const
 {
-    const QStringView wanted = trimmed(section);
-    for (const Section &s : m_sections) {
-        if (s.hasHeader && sameName(s.name, wanted))
-            return &s;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(detail::IniSectionName(trimmed(section)));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
 IniFile::Section *IniFile::findSection(const QString &section)
@@ -135,14 +163,14 @@ IniFile::Section *IniFile::findSection(const QString &section)
     return const_cast<Section *>(std::as_const(*this).findSection(section));
 }
 
-qsizetype IniFile::findKey(const Section &section, const QString &key)
+qsizetype IniFile::findKey(const Section &section, const QString &key) const
 {
     if (!section.indexed) {
         section.keys.clear();
         // From the end, so that the first occurrence of a key is inserted last and wins.
-        for (qsizetype i = section.lines.size() - 1; i >= 1; --i) {
+        for (qsizetype i = section.count - 1; i >= 1; --i) {
             QStringView lineKey, rawValue;
-            if (splitKeyLine(section.lines[i], lineKey, rawValue))
+            if (splitKeyLine(m_lines.at(section.first + i), lineKey, rawValue))
                 section.keys.insert(folded(lineKey), i);
         }
         section.indexed = true;
@@ -165,12 +193,7 @@ qsizetype IniFile::lineNumber(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
     const qsizetype line = s ? findKey(*s, key) : -1;
-    if (line < 0)
-        return 0;
-    qsizetype before = 0;
-    for (const Section *other = m_sections.data(); other != s; ++other)
-        before += other->lines.size();
-    return before + line + 1;
+    return line < 0 ? 0 : s->first + line + 1;
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -190,7 +213,7 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     if (line < 0)
         return def;
     QStringView lineKey, rawValue;
-    splitKeyLine(s->lines[line], lineKey, rawValue);
+    splitKeyLine(m_lines.at(s->first + line), lineKey, rawValue);
     return unquote(rawValue.toString());
 }
 
@@ -263,27 +286,32 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         if (m_sections.empty())
             m_sections.emplace_back();
         // A blank line before a new section, as the file reads best, unless the file is empty.
-        Section &last = m_sections.back();
-        if (!last.lines.isEmpty() && !trimmed(last.lines.back()).isEmpty())
-            last.lines.append(QString());
-        Section added;
-        added.name = trimmed(section).toString();
-        added.hasHeader = true;
-        added.lines << u'[' + added.name + u']';
-        m_sections.push_back(std::move(added));
+        if (!m_lines.isEmpty() && !trimmed(m_lines.constLast()).isEmpty()) {
+            m_lines.append(QString());
+            ++m_sections.back().count;
+        }
+        m_lines.append(u'[' + trimmed(section).toString() + u']');
+        // Found by the name asked for, even one that a later read of the file would cut at a
+        // "]" it holds.
+        const QString &header = m_lines.constLast();
+        appendSection(m_lines.size() - 1, QStringView(header).mid(1, header.size() - 2));
         s = &m_sections.back();
+        s->count = 1;
     }
     const qsizetype existing = findKey(*s, key);
     if (existing >= 0) {
-        s->lines[existing] = line;
+        m_lines[s->first + existing] = line;
         return;
     }
     // After the section's last line that is not blank, so the blank lines that part it from
     // the next section stay between them. Only blank lines move: the key index stays right.
-    qsizetype at = s->lines.size();
-    while (at > 1 && trimmed(s->lines[at - 1]).isEmpty())
+    qsizetype at = s->count;
+    while (at > 1 && trimmed(m_lines.at(s->first + at - 1)).isEmpty())
         --at;
-    s->lines.insert(at, line);
+    m_lines.insert(s->first + at, line);
+    ++s->count;
+    for (Section *later = s + 1; later != m_sections.data() + m_sections.size(); ++later)
+        ++later->first;
     s->keys.insert(folded(trimmed(key)), at);
 }
 

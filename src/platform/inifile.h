@@ -8,6 +8,24 @@
 
 namespace platform {
 
+namespace detail {
+
+// A section name as its header line spells it; equal and hashed without regard to ASCII letter
+// case. The text belongs to a line of the file, whose header lines never change. Its hash is
+// kept beside it, so that telling names apart seldom reads their text.
+struct IniSectionName
+{
+    explicit IniSectionName(QStringView name);
+
+    QStringView text;
+    size_t folded;
+};
+
+bool operator==(const IniSectionName &a, const IniSectionName &b);
+size_t qHash(const IniSectionName &name, size_t seed);
+
+} // namespace detail
+
 // An INI text read and written the way the Windows profile functions treat it, since the older
 // tool's files rely on that and QSettings' INI format escapes and reorders:
 // - a section starts at a line whose first non-blank character is "["; its name is the text up
@@ -60,22 +78,27 @@ public:
     static bool parseInteger(const QString &text, int &value);
 
 private:
-    // A section's lines from its header on; the lines before the first header are a section
-    // without a header that no name finds. Each section indexes its keys on first lookup.
+    // A run of lines from a header on; the lines before the first header are a section without
+    // a header that no name finds. Each section indexes its keys on first lookup.
     struct Section
     {
-        QString name;
+        qsizetype first = 0; // its first line in m_lines
+        qsizetype count = 0;
         bool hasHeader = false;
-        QStringList lines;
-        mutable QHash<QString, qsizetype> keys; // folded key -> line of its first occurrence
+        mutable QHash<QString, qsizetype> keys; // folded key -> its first line, from first
         mutable bool indexed = false;
     };
 
     const Section *findSection(const QString &section) const;
     Section *findSection(const QString &section);
-    static qsizetype findKey(const Section &section, const QString &key);
+    qsizetype findKey(const Section &section, const QString &key) const;
+    void appendSection(qsizetype first, QStringView name);
 
+    QStringList m_lines;
     std::vector<Section> m_sections;
+    // The first section of each name: a file may hold any number of sections before the ones
+    // read, and a lookup must not pass them all.
+    QHash<detail::IniSectionName, std::size_t> m_sectionIndex;
 };
 
 } // namespace platform

@@ -65,12 +65,9 @@ public:
         while (i < t.size()) {
             const QChar c = t[i++];
             if (c == u'{') {
-                stack.push_back(state);
+                openGroup();
             } else if (c == u'}') {
-                if (!stack.empty()) {
-                    state = stack.back();
-                    stack.pop_back();
-                }
+                closeGroup();
             } else if (c == u'\\') {
                 control();
             } else if (c != u'\r' && c != u'\n') {
@@ -83,6 +80,31 @@ public:
     }
 
 private:
+    // A file may open groups without end; past the limit only their number is kept, and their
+    // text, control words included, is passed over.
+    void openGroup()
+    {
+        if (passedOver > 0 || stack.size() >= std::size_t(kRichTextMaxGroupDepth)) {
+            if (passedOver++ == 0) {
+                resumed = state;
+                state.skip = true;
+            }
+            return;
+        }
+        stack.push_back(state);
+    }
+
+    void closeGroup()
+    {
+        if (passedOver > 0) {
+            if (--passedOver == 0)
+                state = resumed;
+        } else if (!stack.empty()) {
+            state = stack.back();
+            stack.pop_back();
+        }
+    }
+
     void text(QChar c)
     {
         if (fallback > 0) {
@@ -191,6 +213,8 @@ private:
     qsizetype i = 0;
     GroupState state;
     std::vector<GroupState> stack;
+    qsizetype passedOver = 0; // groups open past the depth limit
+    GroupState resumed;       // the state the text after them goes on with
     int fallback = 0; // characters still to pass over after a \u
     QString line;
     QStringList lines;

@@ -19,8 +19,14 @@ bool isRichText(const QString &text);
 // outside printable ASCII are written as escapes, so the file is ASCII whatever the lines hold.
 QStringList richTextDocument(const QStringList &lines);
 
+// The deepest group nesting whose text is read, the document's own group being the first
+// level; far above what any writer's files use.
+constexpr int kRichTextMaxGroupDepth = 1000;
+
 // The paragraphs of an RTF document. Any text is taken without complaint: unbalanced groups,
-// unknown control words and a cut-off end give what text there was.
+// unknown control words and a cut-off end give what text there was. A group nested deeper
+// than kRichTextMaxGroupDepth is passed over whole, as text of no document, and the reading
+// goes on after it with the state it found.
 QStringList richTextLines(const QString &text);
 
 // Writes the lines as an RTF file, atomically; false with the reason in *error.

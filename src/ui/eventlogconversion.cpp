@@ -30,20 +30,13 @@ bool IsDigits(const QString &pText)
     return !pText.isEmpty();
 }
 
-// The trimmed items of an equation list, when every one is empty or of its kind and there are
-// no more than eight; otherwise none.
-bool ListItems(const QString &pField, bool pLetters, QStringList &pItems)
+// The trimmed items 1 to 8 of an equation list; items past the eighth have no term.
+QStringList ListItems(const QString &pField)
 {
-    pItems = pField.split(u',');
-    if (pItems.size() > tLAreaArray::TermCount)
-        return false;
-    for (QString &item : pItems) {
+    QStringList items = pField.split(u',').mid(0, tLAreaArray::TermCount);
+    for (QString &item : items)
         item = TrimText(item);
-        const bool ok = item.isEmpty() || item == kMissing || (pLetters ? AreaLetter(item) >= 0 : IsDigits(item));
-        if (!ok)
-            return false;
-    }
-    return true;
+    return items;
 }
 
 // Fields of a row; a line closed by a final "|" has one empty field more.
@@ -54,6 +47,7 @@ bool HasFields(const QString &pLine, int pCount)
         || (count == pCount + 1 && TrimText(TEventLogConversion::ConvertField(pLine, pCount, u'|')).isEmpty());
 }
 
+// A letter A to Z is its area; anything else, an empty or missing item included, is none.
 void SetAreaTerms(tLAreaArray *pEqn, const QStringList &pItems)
 {
     for (int i = 1; i <= tLAreaArray::TermCount; ++i) {
@@ -62,7 +56,7 @@ void SetAreaTerms(tLAreaArray *pEqn, const QStringList &pItems)
     }
 }
 
-// Numbers 1 to pCount are terms 0 to pCount - 1; an empty or missing item is none, and a
+// Numbers 1 to pCount are terms 0 to pCount - 1; an item that is no number is none, and a
 // number outside the list leaves its term.
 void SetNumberTerms(tLAreaArray *pEqn, const QStringList &pItems, int pCount, int pNone)
 {
@@ -132,24 +126,21 @@ void TEventLogConversion::ConvertLines(const QStringList &pLines)
 
 bool TEventLogConversion::ConvertDeviceLine(const QString &pLine)
 {
-    if (!HasFields(pLine, kDeviceFields))
+    // Fields past the suffix are no part of the row.
+    if (FieldCount(pLine, u'|') < kDeviceFields)
         return false;
     const auto field = [&pLine](int n) { return TrimText(ConvertField(pLine, n, u'|')); };
-    const QString typeLetter = field(1);
-    const QString areaLetter = field(2);
-    if (typeLetter.size() > 1 || areaLetter.size() > 1)
-        return false;
     TLumetraSiteFileNew &site = Site();
     const int d = ConvertLineNumber(pLine);
     TLDeviceType *device = d >= 0 && d <= site.Device()->Max() ? site.Device()->Item(d) : nullptr;
     if (!device)
         return false;
 
-    const int type = typeLetter.isEmpty() ? -1 : int(kTypeLetters.indexOf(typeLetter));
-    if (type >= 0)
-        device->SetDevType(type + 1);
+    // A letter that is none of the types, or none at all, is type 0.
+    const QString typeLetter = field(1);
+    device->SetDevType(typeLetter.size() == 1 ? int(kTypeLetters.indexOf(typeLetter)) + 1 : 0);
     if (site.IsArea(d)) {
-        const int area = AreaLetter(areaLetter);
+        const int area = AreaLetter(field(2));
         if (area >= 0)
             device->SetZone(area);
     } else if (site.IsZone(d) || site.IsGroup(d)) {
@@ -202,18 +193,14 @@ bool TEventLogConversion::ConvertGroupLine(const QString &pLine)
 {
     if (!HasFields(pLine, kGroupFields))
         return false;
-    QStringList primary, night, divert;
-    if (!ListItems(ConvertField(pLine, 1, u'|'), true, primary) || !ListItems(ConvertField(pLine, 2, u'|'), true, night)
-        || !ListItems(ConvertField(pLine, 3, u'|'), false, divert))
-        return false;
     TLumetraSiteFileNew &site = Site();
     const int g = ConvertLineNumber(pLine);
     TLGroup *group = g >= 0 && g <= site.Max_Group() ? site.GroupList()->Group(g) : nullptr;
     if (!group)
         return false;
-    SetAreaTerms(group->PrimaryArea(), primary);
-    SetAreaTerms(group->NightArea(), night);
-    SetNumberTerms(group->Divert(), divert, site.Max_Group(), NoDivertTerm);
+    SetAreaTerms(group->PrimaryArea(), ListItems(ConvertField(pLine, 1, u'|')));
+    SetAreaTerms(group->NightArea(), ListItems(ConvertField(pLine, 2, u'|')));
+    SetNumberTerms(group->Divert(), ListItems(ConvertField(pLine, 3, u'|')), site.Max_Group(), NoDivertTerm);
     return true;
 }
 
@@ -221,15 +208,12 @@ bool TEventLogConversion::ConvertZoneLine(const QString &pLine)
 {
     if (!HasFields(pLine, kZoneFields))
         return false;
-    QStringList areas, devices;
-    if (!ListItems(ConvertField(pLine, 1, u'|'), true, areas) || !ListItems(ConvertField(pLine, 2, u'|'), false, devices))
-        return false;
     TLumetraSiteFileNew &site = Site();
     const int z = ConvertLineNumber(pLine);
     TLZone *zone = z >= 0 && z <= site.Max_Zone() ? site.ZoneList()->Zone()->Item(z) : nullptr;
     if (!zone)
         return false;
-    SetAreaTerms(zone->AreaEqn(), areas);
-    SetNumberTerms(zone->DeviceEqn(), devices, site.Max_Device(), NoDeviceTerm);
+    SetAreaTerms(zone->AreaEqn(), ListItems(ConvertField(pLine, 1, u'|')));
+    SetNumberTerms(zone->DeviceEqn(), ListItems(ConvertField(pLine, 2, u'|')), site.Max_Device(), NoDeviceTerm);
     return true;
 }

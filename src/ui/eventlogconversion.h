@@ -11,15 +11,20 @@ class TLumetraSiteFileNew;
 // group equations and zone equations. A table row is a line whose first "|" field is a number;
 // what it is follows from its shape, so a missing table or a heading printed again never moves
 // rows into another table:
-// - device row, 7 fields: number | type letter | area letter | group | zone | place name | suffix
+// - device row, 7 fields: number | type letter | area letter | group | zone | place name | suffix,
+//   and any fields after the suffix, which are no part of it
 // - group row, 4 fields: number | primary areas | night areas | divert groups
 // - zone row, 3 fields: number | areas | devices
-// where the last fields of group and zone rows are lists of up to eight items split at ",".
-// A numbered line of no shape, or whose number is no item of its list, is skipped.
+// where the last fields of group and zone rows are lists split at ",", whose items 1 to 8 are
+// the equation's terms. A numbered line of no shape, or whose number is no item of its list, is
+// skipped.
 //
-// Values are written through the model's setters (undoable, marking the file dirty). A value the
-// row does not give (an empty or missing field, an unknown letter, a number outside the list)
-// leaves the model's value as it was; an empty or missing item of an equation list is none.
+// Values are written through the model's setters (undoable, marking the file dirty). A type
+// letter that is none of the types, or none at all, is type 0; the device is enabled whatever
+// its type. Another value the row does not give (an empty or missing field, an unknown area
+// letter, a number outside the list) leaves the model's value as it was. An item of an
+// equation list that is not of its kind (no letter A to Z, no number), and a missing one, is
+// none.
 class TEventLogConversion
 {
 public:

@@ -471,6 +471,45 @@ TEST(SiteFile, ListsAFileShrinksAreRestoredWithAWarning)
     EXPECT_EQ(file->GroupList()->Group(0)->Divert()->Item(4), NoDivertTerm);
 }
 
+TEST(SiteFile, ZonesAFileLeavesOutBelowItsMaxAreNewZonesWithAWarning)
+{
+    auto original = NewSiteFile();
+    Populate(original.get());
+    ASSERT_EQ(original->MainVersion(), "10A00");
+    // "Max = 64" kept, zones 41 to 64 left out.
+    QStringList lines = WithMax(Text(original.get()), QStringLiteral("ObjectArray Zone"), 40);
+    const qsizetype max = lines.indexOf(QRegularExpression(QStringLiteral("^ *Max = 40$")));
+    ASSERT_GE(max, 0);
+    lines[max].replace(QStringLiteral("40"), QStringLiteral("64"));
+    // And zone 5 among those it holds.
+    const qsizetype zone5 = lines.indexOf(QRegularExpression(QStringLiteral("^ *Object Item\\( 5 \\)$")), max);
+    ASSERT_GE(zone5, 0);
+    const QString end = QString(lines[zone5].indexOf(u'O'), u' ') + QStringLiteral("End Object");
+    while (lines[zone5] != end)
+        lines.removeAt(zone5);
+    lines.removeAt(zone5);
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("a.nlf"), Bytes(lines));
+
+    auto file = NewSiteFile();
+    ASSERT_TRUE(file->Load(dir.file("a.nlf")));
+    EXPECT_EQ(ErrorTexts(file.get()), QStringList({"Warning - \"Zone\" held no items 5, 41 to 64; restored as new zones"}));
+    EXPECT_EQ(file->Max_Zone(), 64);
+    const TLZone *read = file->ZoneList()->Zone()->Item(40);
+    EXPECT_EQ(read->AreaEqn()->Item(8), (40 + 8) % 26);
+    for (int z : {5, 41, 64}) {
+        SCOPED_TRACE(z);
+        const TLZone *zone = file->ZoneList()->Zone()->Item(z);
+        EXPECT_EQ(zone->Name(), QStringLiteral("Zone %1").arg(z));
+        EXPECT_EQ(zone->MaxEqu(), tLAreaArray::TermCount);
+        for (int i = 0; i <= tLAreaArray::TermCount; ++i) {
+            EXPECT_EQ(zone->AreaEqn()->Item(i), NoAreaTerm) << i;
+            EXPECT_EQ(zone->DeviceEqn()->Item(i), NoDeviceTerm) << i;
+        }
+    }
+    EXPECT_FALSE(file->IsDirty());
+}
+
 TEST(SiteFile, AddressLinesAFileLeavesOutAreRestored)
 {
     auto original = NewSiteFile();

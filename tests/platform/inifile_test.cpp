@@ -1,6 +1,7 @@
 #include "platform/inifile.h"
 #include "support/tempenv.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,47 @@ TEST(IniFile, WritesInPlaceKeepingEveryOtherLine)
     EXPECT_EQ(ini.lineNumber(QStringLiteral("c"), QStringLiteral("K")), 13);
     EXPECT_EQ(ini.lineNumber(QStringLiteral("c"), QStringLiteral("missing")), 0);
     EXPECT_EQ(ini.readString(QStringLiteral("b"), QStringLiteral("Z"), QString()), QStringLiteral("3"));
+}
+
+// A damaged or hostile file may put any number of sections before the ones a reader wants;
+// finding a key must not scan them all each time.
+TEST(IniFile, ManySectionsBeforeTheRealOnesKeepLookupsFastAndTheFirstMatchWinning)
+{
+    constexpr int kJunk = 200000;
+    QStringList lines;
+    lines.reserve(kJunk + 16);
+    for (int i = 0; i < kJunk; ++i)
+        lines << QStringLiteral("[Junk %1]").arg(i);
+    lines << QStringLiteral("[Site Config]") << QStringLiteral("Name=first") << QString()
+          << QStringLiteral("[junk 7]") << QStringLiteral("Name=not the first junk 7")
+          << QStringLiteral(" [ SITE CONFIG ] ") << QStringLiteral("Name=second") << QStringLiteral("Other=2");
+    IniFile ini;
+    ini.setLines(lines);
+
+    QElapsedTimer timer;
+    timer.start();
+    // As many lookups as an import makes, each its own section and key.
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(ini.readString(QStringLiteral("site config"), QStringLiteral("NAME"), QString()), "first");
+        ASSERT_FALSE(ini.valueExists(QStringLiteral("Junk %1").arg(i), QStringLiteral("Name")));
+        ASSERT_EQ(ini.lineNumber(QStringLiteral("Site Config"), QStringLiteral("Name")), kJunk + 2);
+    }
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("Junk 7"), QStringLiteral("Name")));
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("Site Config"), QStringLiteral("Other")));
+
+    // Writes land in the first match, in place; a new section goes at the end and is found.
+    ini.writeString(QStringLiteral("SITE CONFIG"), QStringLiteral("name"), QStringLiteral("changed"));
+    ini.writeInteger(QStringLiteral("Junk 3"), QStringLiteral("K"), 3);
+    ini.writeInteger(QStringLiteral("New"), QStringLiteral("K"), 4);
+    EXPECT_EQ(ini.readString(QStringLiteral("Site Config"), QStringLiteral("Name"), QString()), "changed");
+    EXPECT_EQ(ini.lineNumber(QStringLiteral("Site Config"), QStringLiteral("Name")), kJunk + 3);
+    EXPECT_EQ(ini.lineNumber(QStringLiteral("junk 3"), QStringLiteral("k")), 5);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("new"), QStringLiteral("k"), 0), 4);
+    const QStringList written = ini.lines();
+    EXPECT_EQ(written.size(), lines.size() + 4);
+    EXPECT_EQ(written.mid(kJunk + 2, 4), QStringList({"name=changed", "", "[junk 7]", "Name=not the first junk 7"}));
+    EXPECT_EQ(written.mid(written.size() - 3), QStringList({"", "[New]", "K=4"}));
 }
 
 TEST(IniFile, WrittenValuesReadBackUnchanged)

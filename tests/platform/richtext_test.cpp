@@ -61,6 +61,27 @@ TEST(RichText, DamagedDocumentsGiveWhatTextThereWas)
     EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1 \\u-10179?\\u99999999999 z}")).size(), 1);
 }
 
+// Each open group costs the reader its state; a hostile file may open millions. Groups nested
+// deeper than the limit are passed over whole, and the reading goes on after them.
+TEST(RichText, GroupsNestedPastTheLimitArePassedOverWhole)
+{
+    const auto nested = [](int pDepth, const QString &pText) {
+        return QString(pDepth, u'{') + pText + QString(pDepth, u'}');
+    };
+    // The document's own group is the first level.
+    const QString document = QStringLiteral("{\\rtf1 a") + nested(kRichTextMaxGroupDepth - 1, QStringLiteral("b"))
+                           + nested(kRichTextMaxGroupDepth, QStringLiteral("lost\\par{\\*\\uc9{x}}\\}\\{"))
+                           + QStringLiteral("c\\par d}");
+    EXPECT_EQ(richTextLines(document), (QStringList{QStringLiteral("abc"), QStringLiteral("d")}));
+    // The state of the deepest group read is the one the text after the passed-over groups has.
+    EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1") + QString(kRichTextMaxGroupDepth - 1, u'{')
+                            + QStringLiteral("\\uc0{{\\uc2}}\\u65xy") + QString(kRichTextMaxGroupDepth, u'}')),
+              QStringList{QStringLiteral("Axy")});
+    // Unclosed groups past the limit leave the text before them.
+    EXPECT_EQ(richTextLines(QStringLiteral("{\\rtf1 kept") + QString(3 * kRichTextMaxGroupDepth, u'{') + QStringLiteral("x")),
+              QStringList{QStringLiteral("kept")});
+}
+
 TEST(RichText, FilesAreReadAsRtfOrAsPlainText)
 {
     testing_support::TempFolder folder;

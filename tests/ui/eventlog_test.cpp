@@ -55,7 +55,7 @@ const QStringList Printout = {
     QStringLiteral("ZONE TABLE"),
     QStringLiteral("Zn|Areas|Devices"),
     QStringLiteral(" 3|C,D|1,256,257"),
-    QStringLiteral(" 4|12:30|call from bed 2"),
+    QStringLiteral(" 4|12:30 call from bed 2"),
     QStringLiteral("70|A|1"),
 };
 
@@ -281,6 +281,47 @@ TEST_F(EventLog, AStoppedConversionNamesTheRowAndUndoesWhole)
     EXPECT_FALSE(device(2)->DeviceEnabled());
 }
 
+// A row of its table's shape converts whatever its items hold: an item that is no number is
+// none, a list gives its first eight items, a device row its first fields up to the suffix,
+// and a type letter that is none of the types makes the device type 0.
+TEST_F(EventLog, RowsOfTheirShapeConvertWhateverTheirItemsHold)
+{
+    for (int d : {9, 10, 11}) {
+        device(d)->SetDevType(1);
+        device(d)->SetDeviceEnabled(false);
+    }
+    site().GroupList()->Group(5)->Divert()->SetIntegerItem(4, 7);
+    site().ZoneList()->Zone()->Item(6)->DeviceEqn()->SetIntegerItem(5, 9);
+    window->log = {
+        QStringLiteral("9|Z| | |3|Bed 1|s|extra|more"),
+        QStringLiteral("10|Q|A| | |Bed 1|q"),
+        QStringLiteral("11| |A| | |Bed 1|"),
+        QStringLiteral("5|A,B,C,D,E,F,G,H,I,J|x,Z|x,2,,33,-1,3,4,5,6,7"),
+        QStringLiteral("6|C,?,AB|x1,3, 1 ,two,257,1,2,3,4"),
+    };
+    page.ConvertEventLog(false);
+    EXPECT_EQ(device(9)->DevType(), 7);
+    EXPECT_EQ(device(9)->Zone(), 2);
+    EXPECT_EQ(device(9)->Name(), "s");
+    for (int d : {9, 10, 11}) {
+        EXPECT_TRUE(device(d)->DeviceEnabled()) << d;
+        EXPECT_EQ(device(d)->TextPtr(), 0) << d;
+    }
+    EXPECT_EQ(device(10)->DevType(), 0);
+    EXPECT_EQ(device(10)->Name(), "q");
+    EXPECT_EQ(device(11)->DevType(), 0);
+
+    const TLGroup *g5 = site().GroupList()->Group(5);
+    EXPECT_EQ(Terms(g5->PrimaryArea()), Terms({0, 1, 2, 3, 4, 5, 6, 7}, NoAreaTerm));
+    EXPECT_EQ(Terms(g5->NightArea()), Terms({NoAreaTerm, 25}, NoAreaTerm));
+    // 33 is past the groups and leaves its term, -1 is no number.
+    EXPECT_EQ(Terms(g5->Divert()), Terms({NoDivertTerm, 1, NoDivertTerm, 7, NoDivertTerm, 2, 3, 4}, NoDivertTerm));
+    const TLZone *z6 = site().ZoneList()->Zone()->Item(6);
+    EXPECT_EQ(Terms(z6->AreaEqn()), Terms({2, NoAreaTerm, NoAreaTerm}, NoAreaTerm));
+    EXPECT_EQ(Terms(z6->DeviceEqn()), Terms({NoDeviceTerm, 2, 0, NoDeviceTerm, 9, 0, 1, 2}, NoDeviceTerm));
+    EXPECT_EQ(messages.shown.last().text, TEventLogPage::ConvertedText + "\n\nRows converted: 5\nRows skipped: 0");
+}
+
 TEST_F(EventLog, ValuesTheRowDoesNotGiveStayAsTheyWere)
 {
     device(5)->SetDevType(1);
@@ -288,7 +329,7 @@ TEST_F(EventLog, ValuesTheRowDoesNotGiveStayAsTheyWere)
     device(6)->SetDevType(7);
     device(6)->SetZone(9);
     device(6)->SetTextPtr(3);
-    window->log = {QStringLiteral("5|?|*| | ||s"), QStringLiteral("6| | | |0|!|t"), QStringLiteral("300|C|A| | |Bed 1|"),
+    window->log = {QStringLiteral("5|C|*| | ||s"), QStringLiteral("6|Z| | |0|!|t"), QStringLiteral("300|C|A| | |Bed 1|"),
                    QStringLiteral("7|C|A| | |Bed 1")};
     page.ConvertEventLog(true);
     EXPECT_EQ(device(5)->DevType(), 1);
