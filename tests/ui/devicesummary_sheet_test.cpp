@@ -2,6 +2,7 @@
 // single and double click edits with their warnings and undo groups, and suffix typing.
 
 #include "devicefixture.h"
+#include "framework/propertylist.h"
 #include "ui/namesform.h"
 
 #include <QListWidget>
@@ -237,6 +238,19 @@ TEST_F(SummarySheet, OneDoubleClickUndoesAsOneStepAndARefusedOneLeavesNoGroupBeh
     DoubleClickCell(1, RowOf(5));
     EXPECT_EQ(Device(5).DevType(), 0);
     EXPECT_EQ(RowOf(5), -1);
+}
+
+TEST_F(SummarySheet, AnErrorWhileTheGridIsRebuiltNamesTheDeviceAndWhatWentWrong)
+{
+    Setup({{5, 7}});
+    // A type that is no number: listing device 17 fails while a removal rebuilds the grid.
+    Device(17).Children()->Item(0)->SetValue(QStringLiteral("x"));
+    EnableChanges();
+    PressTool(*Summary().DeviceToolBar, 0);
+    Messages.expect(QStringLiteral("17: 'x' is not a valid integer value"));
+    DoubleClickCell(1, RowOf(5));
+    EXPECT_EQ(Device(5).DevType(), 0);
+    EXPECT_EQ(Messages.shown.size(), 1);
 }
 
 TEST_F(SummarySheet, TheSuffixIsTypedOnlyAfterAClickThatPassesTheGateAndHoldsFourCharacters)
