@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -58,6 +59,43 @@ private:
     StringGrid *m_grid;
 };
 
+// The grid's title rows shown a second time, over the top of its viewport, so that they stay in
+// view while the data rows scroll beneath them. They show the grid's own model; a click on them
+// reaches nothing (a title is never selected, and the data row under them must not be), and the
+// wheel scrolls the grid.
+class StringGridTitles final : public QTableView
+{
+public:
+    explicit StringGridTitles(StringGrid *grid)
+        : QTableView(grid)
+        , m_grid(grid)
+    {
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setModel(grid->model());
+        setItemDelegate(new StringGridDelegate(grid));
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent *event) override { event->accept(); }
+    void wheelEvent(QWheelEvent *event) override { QCoreApplication::sendEvent(m_grid->viewport(), event); }
+
+private:
+    StringGrid *m_grid;
+};
+
 namespace {
 
 // Passes the editor's typed keys through the grid first, as the grid's own keys are.
@@ -96,6 +134,13 @@ StringGrid::StringGrid(QWidget *parent)
     setItemDelegate(new StringGridDelegate(this));
     SetDefaultColWidth(fDefaultColWidth);
     SetDefaultRowHeight(fDefaultRowHeight);
+
+    fTitles = new StringGridTitles(this);
+    viewport()->stackUnder(fTitles);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::PlaceTitles);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, &StringGrid::PlaceTitles);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, fTitles->horizontalScrollBar(), &QScrollBar::setValue);
+    PlaceTitles();
 }
 
 void StringGrid::SetColCount(int pValue)
@@ -123,6 +168,7 @@ void StringGrid::SetRowCount(int pValue)
     setRowCount(pValue);
     for (int r = old; r < pValue; ++r)
         setRowHeight(r, fDefaultRowHeight);
+    PlaceTitles();
 }
 
 int StringGrid::FixedRows() const
@@ -135,6 +181,7 @@ void StringGrid::SetFixedRows(int pValue)
     if (pValue >= rowCount())
         throw Error(QStringLiteral("Fixed row count must be less than row count"));
     fFixedRows = qMax(0, pValue);
+    PlaceTitles();
     viewport()->update();
 }
 
@@ -189,6 +236,64 @@ int StringGrid::ClientHeight() const
 void StringGrid::InvalidateCell(int ACol, int ARow)
 {
     viewport()->update(visualRect(model()->index(ARow, ACol)));
+}
+
+int StringGrid::TitleHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < qMin(fFixedRows, rowCount()); ++r)
+        if (!isRowHidden(r))
+            height += rowHeight(r);
+    return qMin(height, viewport()->height());
+}
+
+void StringGrid::PlaceTitles()
+{
+    if (!fTitles)
+        return;
+    const int height = TitleHeight();
+    if (height <= 0) {
+        fTitles->hide();
+        return;
+    }
+    fTitles->setShowGrid(showGrid());
+    fTitles->setGridStyle(gridStyle());
+    for (int c = 0; c < columnCount(); ++c) {
+        fTitles->setColumnHidden(c, isColumnHidden(c));
+        if (fTitles->columnWidth(c) != columnWidth(c))
+            fTitles->setColumnWidth(c, columnWidth(c));
+    }
+    for (int r = 0; r < qMin(fFixedRows, rowCount()); ++r) {
+        fTitles->setRowHidden(r, isRowHidden(r));
+        if (fTitles->rowHeight(r) != rowHeight(r))
+            fTitles->setRowHeight(r, rowHeight(r));
+    }
+    fTitles->setGeometry(QRect(viewport()->geometry().topLeft(), QSize(viewport()->width(), height)));
+    fTitles->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    fTitles->show();
+}
+
+void StringGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    PlaceTitles();
+}
+
+void StringGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid() || index.row() < fFixedRows)
+        return;
+    // The view brings the row to the top edge, where the titles cover it: scroll back until it
+    // shows below them.
+    const int titles = TitleHeight();
+    QScrollBar *bar = verticalScrollBar();
+    while (bar->value() > bar->minimum()) {
+        const int top = visualRect(index).top();
+        if (top >= titles)
+            break;
+        bar->setValue(bar->value() - (verticalScrollMode() == ScrollPerItem ? 1 : titles - top));
+    }
 }
 
 void StringGrid::resizeEvent(QResizeEvent *event)

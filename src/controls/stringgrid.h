@@ -8,10 +8,11 @@
 namespace platform {
 
 class StringGridDelegate;
+class StringGridTitles;
 
 // A grid of texts addressed as Cells(column, row). Its first FixedRows rows and FixedCols
-// columns are titles, drawn in the button colour and never selected; Qt's own headers are
-// not used. Column widths, the default row height and the resize event follow the original
+// columns are titles, drawn in the button colour and never selected; the title rows stay in
+// view while the data rows scroll beneath them. Qt's own headers are not used. Column widths, the default row height and the resize event follow the original
 // grid component.
 class StringGrid : public QTableWidget
 {
@@ -74,8 +75,11 @@ public:
     // The editor's text changed: the cell already holds Value.
     tEvent<void(QObject *, int ACol, int ARow, const QString &Value)> OnSetEditText;
 
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -85,6 +89,10 @@ private:
     friend class StringGridDelegate;
 
     bool IsDataCell(const QModelIndex &pIndex) const;
+    // The height of the title rows, which cover the top of the viewport.
+    int TitleHeight() const;
+    // Lays the title rows' own view over the top of the viewport.
+    void PlaceTitles();
     // Ties a new in-place editor to the key and edited-text events.
     void HookEditor(QWidget *pEditor, const QModelIndex &pIndex);
     bool EditorKeyPress(QWidget *pEditor, QKeyEvent *pEvent);
@@ -95,6 +103,7 @@ private:
     bool fForwardingKey = false;
     bool fReplayingKey = false;
     QPointer<QWidget> fEditor;
+    StringGridTitles *fTitles = nullptr;
     int fFixedRows = 1;
     int fFixedCols = 1;
     int fDefaultColWidth = 64;

@@ -1,5 +1,7 @@
 #include "platform/qtwindowplacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace platform {
@@ -37,5 +39,33 @@ void QtWindowPlacement::SetTop(int value) { m_window->move(m_window->x(), value)
 void QtWindowPlacement::SetLeft(int value) { m_window->move(value, m_window->y()); }
 void QtWindowPlacement::SetWidth(int value) { m_window->resize(value, m_window->height()); }
 void QtWindowPlacement::SetHeight(int value) { m_window->resize(m_window->width(), value); }
+
+namespace {
+
+QMargins FrameMargins(const QWidget &window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget &window)
+{
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull() && window.parentWidget())
+        frame = FrameMargins(*window.parentWidget()->window());
+    QRect outer = window.geometry().marginsAdded(frame);
+    outer.moveCenter(screen->availableGeometry().center());
+    // A window's position is its frame's.
+    window.move(outer.topLeft());
+}
 
 } // namespace platform

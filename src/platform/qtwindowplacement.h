@@ -32,4 +32,9 @@ private:
     QPointer<QWidget> m_window;
 };
 
+// Centres a window on the free area of its screen. Before its first showing the window first
+// takes the size showing would give it; its frame, which the window manager adds only once the
+// window is shown, is taken to be the frame of the window that owns it.
+void CentreOnScreen(QWidget &window);
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "ui/aboutbox.h"
 
 #include "lumetra_version.h"
+#include "platform/qtwindowplacement.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -48,6 +49,13 @@ TAboutBox::TAboutBox(QWidget *parent, const QString &pFileVersion)
 void TAboutBox::FormCreate(const QString &pFileVersion)
 {
     Version->setText(QStringLiteral("Version ") + pFileVersion);
+}
+
+void TAboutBox::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        platform::CentreOnScreen(*this);
+    QDialog::setVisible(visible);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -17,6 +17,9 @@ public:
     QLabel *Version;
     QPushButton *OKButton;
 
+    // Every showing is centred on the screen, not on the window that owns the box.
+    void setVisible(bool visible) override;
+
 protected:
     // The icon may have been loaded after the box was made.
     void showEvent(QShowEvent *event) override;

@@ -6,17 +6,16 @@
 #include "model/sitefile.h"
 #include "ui/devicehelpers.h"
 #include "ui/namesform.h"
+#include "platform/qtwindowplacement.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace devicesheets;
@@ -139,8 +138,7 @@ int TDeviceConfig2::Execute(int pDevIndex)
 {
     fDeviceIndex = pDevIndex;
     LoadDevice();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::CentreOnScreen(*this);
     const int result = exec();
     // Escape and the window's close are Cancel.
     return result == mrOk || result == mrYes || result == mrNo ? result : int(mrCancel);

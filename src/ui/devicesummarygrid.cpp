@@ -58,8 +58,9 @@ void TDeviceSummarySheet::RefreshSummaryGrid()
         for (int i = 1; i <= site.Max_Device(); ++i) {
             try {
                 AddSummaryRow(i);
-            } catch (const std::exception &) {
-                throw platform::Error(QString::number(i));
+            } catch (const std::exception &e) {
+                // The device number alone tells the user where, not what went wrong.
+                throw platform::Error(QString::number(i) + QStringLiteral(": ") + platform::exceptionMessage(e));
             }
         }
     }

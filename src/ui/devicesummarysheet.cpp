@@ -5,6 +5,7 @@
 #include "model/datamodule.h"
 #include "model/loopdevices.h"
 #include "model/sitefile.h"
+#include "ui/designunits.h"
 #include "ui/devicetoolbar.h"
 #include "ui/mainform.h"
 #include "ui/namesform.h"
@@ -63,18 +64,20 @@ void TDeviceSummarySheet::CreateControls()
     sgrdLoop->setObjectName(QStringLiteral("sgrdLoop"));
     sgrdLoop->SetColCount(6);
     sgrdLoop->SetFixedCols(0);
-    // The column widths and row height are the original's, made for its 11-pixel font.
+    // The column widths and row height are the original's, made for its 11-pixel font; the
+    // widths keep their proportion to the text in the platform's wider face, so that the
+    // headings and type names are not cut.
     QFont gridFont = sgrdLoop->font();
     gridFont.setPixelSize(11);
     sgrdLoop->setFont(gridFont);
     sgrdLoop->SetDefaultRowHeight(16);
-    for (int c = 0; c < 6; ++c)
-        sgrdLoop->SetColWidths(c, kColumnWidths[c]);
+    int gridWidth = 2 * sgrdLoop->frameWidth() + 24;
+    for (int c = 0; c < 6; ++c) {
+        sgrdLoop->SetColWidths(c, DesignToPixels(sgrdLoop, kColumnWidths[c]));
+        gridWidth += sgrdLoop->ColWidths(c);
+    }
     sgrdLoop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sgrdLoop->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int gridWidth = 2 * sgrdLoop->frameWidth() + 24;
-    for (int width : kColumnWidths)
-        gridWidth += width;
     sgrdLoop->setFixedWidth(gridWidth);
     sgrdLoop->OnClick = tEvent<void(QObject *)>::Bind(this, [this](QObject *) { sgrdLoopClick(); });
     sgrdLoop->OnDblClick = tEvent<void(QObject *)>::Bind(this, [this](QObject *) { sgrdLoopDblClick(); });

@@ -39,6 +39,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -97,8 +98,20 @@ QWidget *NewTabSheet(const tSheetSpec &pSpec, QWidget *pContent)
     sheet->setObjectName(QString::fromLatin1(pSpec.Name));
     sheet->setProperty("Tag", pSpec.Tag);
     auto *layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pContent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A window narrower or lower than a sheet's layout scrolls the sheet instead of squeezing
+    // its edits; a sheet that fits fills the page.
+    auto *scroller = new QScrollArea(sheet);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    auto *inner = new QWidget;
+    auto *innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(4, 4, 4, 4);
+    innerLayout->addWidget(pContent);
+    scroller->setWidget(inner);
+    inner->setAutoFillBackground(false);
+    layout->addWidget(scroller);
     return sheet;
 }
 
@@ -210,7 +223,9 @@ void TMainForm::CreateSheets()
 {
     fConfigPages = new QTabWidget(this);
     fConfigPages->setObjectName(QStringLiteral("ConfigPages"));
-    fConfigPages->setUsesScrollButtons(false);
+    // Qt's tab bar keeps one row: past the window's width its arrows bring the other tabs in.
+    fConfigPages->setUsesScrollButtons(true);
+    fConfigPages->setElideMode(Qt::ElideNone);
     fDeviceSummarySheet = new TDeviceSummarySheet(*this);
     fFrmLoop1 = new TfrmLoop(*this);
     fFrmLoop1->setObjectName(QStringLiteral("frmLoop1"));

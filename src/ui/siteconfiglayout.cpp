@@ -3,6 +3,7 @@
 #include "ui/siteconfigsheet.h"
 
 #include "controls/choicecontrols.h"
+#include "ui/designunits.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -182,7 +183,9 @@ QFrame *TSiteConfigSheet::CreateAccessCodePanel()
         grid->addWidget(rows[i].second, i, 1);
         // None of these is reached with Tab: a code is changed on purpose or not at all.
         rows[i].second->setFocusPolicy(Qt::ClickFocus);
-        rows[i].second->setMaximumWidth(70);
+        // Four digits and the spin buttons whatever the font: a narrow window scrolls the
+        // sheet instead of squeezing the codes.
+        rows[i].second->setFixedWidth(DesignToPixels(rows[i].second, 52));
     }
     grid->setRowStretch(rows.size(), 1);
     return panel;

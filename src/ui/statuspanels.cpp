@@ -5,6 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace {
+
+constexpr int kNarrowestPanel = 40;
+
+} // namespace
+
 TStatusPanels::TStatusPanels(const std::vector<int> &pWidths, QWidget *parent)
     : QFrame(parent)
 {
@@ -47,8 +53,14 @@ void TStatusPanels::SetWidth(int pPanel, int pWidth)
     if (!panel)
         return;
     panel->setHidden(pWidth <= 0);
-    if (pWidth > 0)
-        panel->setFixedWidth(DesignToPixels(panel, pWidth));
+    if (pWidth <= 0)
+        return;
+    // The drawn width while the window has room for it; in a narrow window the panels give way,
+    // their texts cut, so that the sheet need not scroll sideways for them.
+    const int width = DesignToPixels(panel, pWidth);
+    panel->setMinimumWidth(qMin(width, DesignToPixels(panel, kNarrowestPanel)));
+    panel->setMaximumWidth(width);
+    static_cast<QHBoxLayout *>(layout())->setStretchFactor(panel, width);
 }
 
 void TStatusPanels::ShowHint(const QString &pHint)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,3 +136,51 @@ TEST_F(GridEvents, EnterInTheEditorClosesItBeforeTheHandlerMayMoveTheCurrentCell
 }
 
 } // namespace
+
+// The title rows stay where they are while the data rows scroll beneath them, and a data row
+// that is moved to is shown below them, never behind them.
+TEST(GridTitles, StayInViewWhileTheDataRowsScrollBeneathThem)
+{
+    for (int fixed : {1, 2}) {
+        SCOPED_TRACE(fixed);
+        platform::StringGrid grid;
+        grid.SetColCount(3);
+        grid.SetRowCount(40);
+        grid.SetFixedCols(0);
+        grid.SetFixedRows(fixed);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid.SetCells(c, r, QStringLiteral("%1 %2").arg(r < fixed ? "Title" : "Row").arg(r));
+        int clicks = 0;
+        grid.OnClick = [&clicks](QObject *) { ++clicks; };
+        grid.resize(300, 200);
+        grid.show();
+        QApplication::processEvents();
+
+        const int titles = fixed * grid.DefaultRowHeight();
+        const QRect strip(grid.viewport()->geometry().topLeft(), QSize(grid.viewport()->width(), titles));
+        const QImage atTop = grid.grab(strip).toImage();
+        QScrollBar *bar = grid.verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+        EXPECT_TRUE(grid.grab(strip).toImage() == atTop) << "the titles scrolled";
+
+        // A click on the titles reaches no data row, whatever lies under them.
+        grid.SetCurrentCell(0, 39);
+        const QPoint onTitles = strip.center();
+        QWidget *under = grid.childAt(onTitles);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&grid, onTitles));
+        EXPECT_EQ(grid.Row(), 39);
+        EXPECT_EQ(clicks, 0);
+
+        // Moved to from below, a row comes out from under the titles: by key and by code.
+        const int topmost = grid.rowAt(titles + 1);
+        grid.SetCurrentCell(1, topmost);
+        QTest::keyClick(&grid, Qt::Key_Up);
+        EXPECT_EQ(grid.Row(), topmost - 1);
+        EXPECT_GE(grid.visualRect(grid.model()->index(topmost - 1, 1)).top(), titles);
+        grid.SetCurrentCell(1, fixed);
+        EXPECT_GE(grid.visualRect(grid.model()->index(fixed, 1)).top(), titles);
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 
 using namespace ui_testing;
 
@@ -118,6 +119,19 @@ TEST_F(DeviceDialog, ADeviceOfNoKindKeepsItsZoneAndAnUnknownTypeShowsTheNeutralP
     EXPECT_EQ(Device(7).DevType(), 200);
     EXPECT_EQ(Dialog().lblDeviceType->text(), "Device type: ");
     EXPECT_EQ(Picture(), images.NeutralImage().toImage());
+}
+
+TEST_F(DeviceDialog, OpensCentredOnTheScreenFromItsFirstShowing)
+{
+    Setup({{5, 7}, {6, 1}});
+    Form->move(0, 0);
+    for (int number : {5, 6}) {
+        Run(number, [](TDeviceConfig2 *d) {
+            const QPoint offset = d->frameGeometry().center() - d->screen()->availableGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+            d->BitBtnCancel->click();
+        });
+    }
 }
 
 TEST_F(DeviceDialog, ThePlaceNameIsChosenFromTheNamesList)

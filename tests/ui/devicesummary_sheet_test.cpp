@@ -2,6 +2,8 @@
 // single and double click edits with their warnings and undo groups, and suffix typing.
 
 #include "devicefixture.h"
+#include "framework/propertylist.h"
+#include "platform/exception.h"
 #include "ui/namesform.h"
 
 #include <QListWidget>
@@ -237,6 +239,26 @@ TEST_F(SummarySheet, OneDoubleClickUndoesAsOneStepAndARefusedOneLeavesNoGroupBeh
     DoubleClickCell(1, RowOf(5));
     EXPECT_EQ(Device(5).DevType(), 0);
     EXPECT_EQ(RowOf(5), -1);
+}
+
+TEST_F(SummarySheet, AnErrorWhileTheGridIsRebuiltNamesTheDeviceAndWhatWentWrong)
+{
+    Setup({{5, 7}});
+    // A type that is no number: listing device 17 fails while a removal rebuilds the grid.
+    Device(17).Children()->Item(0)->SetValue(QStringLiteral("x"));
+    EnableChanges();
+    PressTool(*Summary().DeviceToolBar, 0);
+    // Called as the double click calls it: the error box shows the exception's message (an
+    // exception thrown through a mouse event leaks Qt's event point, so not through one here).
+    Grid().SetCurrentCell(1, RowOf(5));
+    try {
+        Summary().EditSummaryCell();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(platform::exceptionMessage(e), QStringLiteral("17: 'x' is not a valid integer value"));
+    }
+    EXPECT_EQ(Device(5).DevType(), 0);
+    EXPECT_FALSE(GroupOpen());
 }
 
 TEST_F(SummarySheet, TheSuffixIsTypedOnlyAfterAClickThatPassesTheGateAndHoldsFourCharacters)

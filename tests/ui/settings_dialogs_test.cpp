@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,22 @@ TEST(AboutBox, ShowsTheFileVersion)
     EXPECT_EQ(built.ProductName->text(), QStringLiteral("Lumetra PC Tools"));
     EXPECT_EQ(built.windowTitle(), QStringLiteral("About Lumetra PC Tools"));
     EXPECT_TRUE(built.OKButton->isDefault());
+}
+
+TEST(AboutBox, OpensCentredOnTheScreenNotOnTheWindowThatOwnsIt)
+{
+    QWidget owner;
+    owner.setGeometry(20, 20, 300, 200);
+    owner.show();
+    TAboutBox *box = AboutBoxOf(&owner);
+    for (int showing = 0; showing < 2; ++showing) {
+        QTimer::singleShot(0, box, [box] {
+            const QPoint offset = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+            box->OKButton->click();
+        });
+        EXPECT_EQ(box->exec(), QDialog::Accepted);
+    }
 }
 
 TEST(SpareForms, StopDownloadClosesWithOK)
