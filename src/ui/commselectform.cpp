@@ -91,11 +91,3 @@ void TCommSelectForm::PexSpinEditPortChange(QObject *)
 {
     BitBtnOK->setEnabled(PexSpinEditPort->IsValid());
 }
-
-bool SelectCommPort(QWidget *pOwner, int &pPort)
-{
-    auto *form = pOwner->findChild<TCommSelectForm *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!form)
-        form = new TCommSelectForm(pOwner);
-    return form->Execute(pPort);
-}
