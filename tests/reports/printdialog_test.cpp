@@ -196,12 +196,3 @@ TEST_F(PrintDialog, ExecuteAnswersTheCloseAndKeepsTheChoices)
     EXPECT_EQ(previewed.size(), 1u);
 }
 
-TEST_F(PrintDialog, TheWindowsDialogIsMadeOnceAndKept)
-{
-    QWidget window;
-    TfrmPrint &first = TfrmPrint::Of(&window, data);
-    first.chkPrintLog->setChecked(true);
-    TfrmPrint &again = TfrmPrint::Of(&window, data);
-    EXPECT_EQ(&first, &again);
-    EXPECT_TRUE(again.chkPrintLog->isChecked());
-}

@@ -165,8 +165,13 @@ public:
                 QMenu *menu = top->menu();
                 if (!menu || !menu->actions().contains(item))
                     continue;
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-                if (!WaitUntil([menu] { return menu->isVisible(); })) {
+                // A click the bar takes for the second of a double click opens nothing; the
+                // user clicks again.
+                for (int click = 0; click < 2 && !menu->isVisible(); ++click) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+                    WaitUntil([menu] { return menu->isVisible(); }, 500);
+                }
+                if (!menu->isVisible()) {
                     ADD_FAILURE() << "menu does not open";
                     return;
                 }
@@ -335,6 +340,20 @@ TEST_F(ProgramTest, EveryCommandOpensItsWindowAndTheProgramGoesOn)
         drive.Button("SpeedButtonRedo");
         EXPECT_EQ(form.SiteFile().ClientName(), QStringLiteral("Ward"));
         EXPECT_EQ(site.txtClientName->text(), QStringLiteral("Ward"));
+        form.SiteFile().SetIsDirty(false);
+
+        // A level code left short in its edit is said once by each saving command: the edit
+        // says it as the command takes the focus, and the command keeps quiet.
+        const QString code = form.SiteFile().AL2Code();
+        const QStringList shortCode{
+            QStringLiteral("QMessageBox | Lumetra PC Tools | Error. Access Level code must have 4 digits")};
+        site.txtLvl2->setFocus();
+        site.txtLvl2->setText(code.left(3));
+        EXPECT_EQ(drive.Key(QKeySequence(QStringLiteral("Ctrl+S"))), shortCode);
+        EXPECT_EQ(QApplication::focusWidget(), site.txtLvl2);
+        EXPECT_EQ(drive.Menu("FileSaveAsItem"), shortCode);
+        EXPECT_EQ(drive.Button("btnSaveAllToPanel"), shortCode);
+        site.txtLvl2->setText(code);
         form.SiteFile().SetIsDirty(false);
 
         // The file just saved is offered in the history and opens without a window.
