@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,8 @@ TEST_F(ProgramTest, EveryCommandOpensItsWindowAndTheProgramGoesOn)
                       QStringList{QStringLiteral("QMessageBox | Lumetra PC Tools | ") + noPort})
                 << button;
             EXPECT_TRUE(statusDialog->isVisible()) << button;
+            // Kept above the window by the desktop, so its Cancel stays within reach.
+            EXPECT_EQ(statusDialog->windowHandle()->transientParent(), form.windowHandle()) << button;
             drive.user.answers << Press(QMessageBox::Yes);
             EXPECT_EQ(drive.Do([&] {
                 QTest::mouseClick(statusDialog->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
