@@ -5,6 +5,7 @@
 
 #include "comms/commspanel.h"
 #include "comms/linkhandler.h"
+#include "framework/memoproperty.h"
 #include "model/sitefile.h"
 #include "panel/panelline.h"
 #include "platform/serialdevice.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -341,6 +343,16 @@ TEST_F(ProgramTest, EveryCommandOpensItsWindowAndTheProgramGoesOn)
         drive.Button("SpeedButtonRedo");
         EXPECT_EQ(form.SiteFile().ClientName(), QStringLiteral("Ward"));
         EXPECT_EQ(site.txtClientName->text(), QStringLiteral("Ward"));
+        // The comments memo keeps no undo of its own either.
+        drive.Tab(form.tabComment());
+        form.MemoComments()->setFocus();
+        drive.Do([&] { QTest::keyClicks(form.MemoComments(), QStringLiteral("ab")); });
+        drive.Key(QKeySequence(QStringLiteral("Ctrl+Z")));
+        EXPECT_EQ(form.MemoComments()->toPlainText(), QStringLiteral("a"));
+        EXPECT_EQ(form.SiteFile().Comments()->Lines(), QStringList{QStringLiteral("a")});
+        drive.Key(QKeySequence(QStringLiteral("Shift+Ctrl+Z")));
+        EXPECT_EQ(form.MemoComments()->toPlainText(), QStringLiteral("ab"));
+        drive.Tab(form.tabSiteCfg());
         form.SiteFile().SetIsDirty(false);
 
         // A level code left short in its edit is said once by each saving command: the edit
