@@ -14,8 +14,7 @@ int main(int argc, char *argv[])
     bench::FirstShowProbe probe(sinceMain);
     platform::Application application(argc, argv);
     probe.Mark("app");
-    QApplication::setApplicationName(QStringLiteral("Lumetra PC Tools"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumetra PC Tools"));
+    NameApplication();
 
     const tDesktopServices services;
     probe.Mark("services");

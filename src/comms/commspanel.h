@@ -25,6 +25,7 @@ public:
 
     bool OpenComms() { return fComPort1->OpenComms(); }
     void CloseComms() { fComPort1->CloseComms(); }
+    QString OpenFailure() const { return fComPort1->OpenFailure(); }
 
     QString SetupString() const;
     void SetSetupString(const QString &pValue);

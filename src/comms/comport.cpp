@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -50,14 +51,22 @@ bool TPexComPort::Connect()
 {
     if (fDevice.isOpen())
         return true;
-    if (!fDevice.open(fPort))
+    if (!fDevice.open(fPort)) {
+        fOpenError = fDevice.lastError();
         return false;
+    }
     if (!fPolling)
         fDelivered = fReadCount = 0;
     ApplySettings();
     FNotifyWnd->start(FComPortPollingDelay);
     Fire(fOnOpen, this);
     return true;
+}
+
+QString TPexComPort::OpenFailure() const
+{
+    return platform::SerialDevice::portPath(fPort) + QStringLiteral(": ")
+         + QString::fromLocal8Bit(std::strerror(fOpenError));
 }
 
 void TPexComPort::Disconnect()

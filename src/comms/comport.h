@@ -44,6 +44,9 @@ public:
     void Disconnect();
     void CloseComms() { Disconnect(); }
     bool Connected() const { return fDevice.isOpen(); }
+    // Why the last open failed: the device path the port number resolved to and the system's
+    // reason ("/dev/ttyS28: No such file or directory").
+    QString OpenFailure() const;
     bool IsOpen() const { return Connected(); }
     void SetIsOpen(bool pOpen);
 
@@ -143,6 +146,7 @@ private:
     TNotifyOnCharacter fOnChar;
     bool fAutoOpen = false;
     qint32 fPort = 2;
+    int fOpenError = 0;
     bool fAutoAppendCR = false;
     TNotifyEvent fOnOpen;
     TNotifyEvent fOnClose;

@@ -4,6 +4,7 @@
 #include "framework/savedialog.h"
 #include "framework/translation.h"
 #include "framework/typedproperties.h"
+#include "model/allcfgdata.h"
 #include "model/callerids.h"
 #include "model/cfgfile.h"
 #include "model/custnames.h"
@@ -51,6 +52,9 @@ TData::TData(QObject *AOwner, const QString &pCfgFileName)
     fGUIType = style >= gtColumns && style <= gtElements ? tGUIType(style) : gtList;
 
     fSiteFile->SetDECTDigits(fCFGFileExists ? fCfgFile->DECTDigits()->ValueAsInt() : 2);
+    // The version a new setup and the legacy import store is the translated "Not Available";
+    // the range must know it as no version. The site file goes before this module.
+    fSiteFile->AllCfgData()->OnTranslate = tTranslateValue::Bind(this, &TData::Translate);
 }
 
 TData::~TData()

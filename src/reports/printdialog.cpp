@@ -73,13 +73,6 @@ TfrmPrint::TfrmPrint(TData &pData, TPrinterPort *pPort, QWidget *parent)
 
 TfrmPrint::~TfrmPrint() = default;
 
-TfrmPrint &TfrmPrint::Of(QWidget *pWindow, TData &pData)
-{
-    if (auto *dialog = pWindow->findChild<TfrmPrint *>(QStringLiteral("frmPrint"), Qt::FindDirectChildrenOnly))
-        return *dialog;
-    return *new TfrmPrint(pData, nullptr, pWindow);
-}
-
 void TfrmPrint::BuildControls()
 {
     const QStringList allOrDefined = {QStringLiteral("All"), QStringLiteral("Defined Only")};

@@ -30,10 +30,6 @@ public:
     explicit TfrmPrint(TData &pData, TPrinterPort *pPort = nullptr, QWidget *parent = nullptr);
     ~TfrmPrint() override;
 
-    // The dialog owned by pWindow, made on first use; the main window's Print and Printer
-    // Properties commands go through it.
-    static TfrmPrint &Of(QWidget *pWindow, TData &pData);
-
     // Enables the controls the site's firmware offers, shows the dialog modally and answers
     // whether it closed with OK.
     bool Execute();

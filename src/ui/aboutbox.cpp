@@ -71,9 +71,3 @@ void TAboutBox::ShowProgramIcon()
         icon = style()->standardIcon(QStyle::SP_ComputerIcon);
     ProgramIcon->setPixmap(icon.pixmap(32, 32));
 }
-
-TAboutBox *AboutBoxOf(QWidget *pOwner)
-{
-    auto *box = pOwner->findChild<TAboutBox *>(QString(), Qt::FindDirectChildrenOnly);
-    return box ? box : new TAboutBox(pOwner);
-}

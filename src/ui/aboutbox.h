@@ -28,7 +28,3 @@ private:
     void FormCreate(const QString &pFileVersion);
     void ShowProgramIcon();
 };
-
-// The main window's about box, made on first use and kept as a child of pOwner (so that the
-// window can translate its captions once and the Help menu can show it).
-TAboutBox *AboutBoxOf(QWidget *pOwner);

@@ -5,6 +5,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,6 +69,12 @@ void TCommSelectForm::Initialise()
     }
     setWindowTitle(Translated(QStringLiteral("Select Comm Port")));
     LabelCommsPort->setText(Translated(QStringLiteral("Comms Port")));
+    // The form is only as wide as its few controls; the desktop would cut the caption, which
+    // its title bar shares with the frame's buttons, to a few letters.
+    const QFontMetrics metrics(font());
+    static_cast<QGridLayout *>(layout())->setColumnMinimumWidth(
+        1, metrics.horizontalAdvance(windowTitle()) * 3 / 2 + 8 * metrics.height()
+               - LabelCommsPort->sizeHint().width());
     fInitialised = true;
 }
 
@@ -90,12 +97,4 @@ bool TCommSelectForm::Execute(int &pPort)
 void TCommSelectForm::PexSpinEditPortChange(QObject *)
 {
     BitBtnOK->setEnabled(PexSpinEditPort->IsValid());
-}
-
-bool SelectCommPort(QWidget *pOwner, int &pPort)
-{
-    auto *form = pOwner->findChild<TCommSelectForm *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!form)
-        form = new TCommSelectForm(pOwner);
-    return form->Execute(pPort);
 }

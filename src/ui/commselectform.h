@@ -35,7 +35,3 @@ public:
 private:
     bool fInitialised = false;
 };
-
-// Opens the port dialog of the main window, made on first use and kept as a child of pOwner:
-// pPort goes in and, on OK, the chosen number comes out.
-bool SelectCommPort(QWidget *pOwner, int &pPort);

@@ -1,5 +1,6 @@
 #include "ui/editcontrols.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -123,16 +124,29 @@ void TKeyEdit::keyPressEvent(QKeyEvent *event)
     }
 }
 
+namespace {
+
+// An opened menu or another window takes the keyboard without the focus leaving the edit for
+// another control of its form: no exit, and no enter when the keyboard comes back.
+bool LeavesTheForm(const QFocusEvent *pEvent)
+{
+    return pEvent->reason() == Qt::PopupFocusReason || pEvent->reason() == Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
 void TKeyEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    Fire(OnEnter, this);
+    if (!LeavesTheForm(event))
+        Fire(OnEnter, this);
 }
 
 void TKeyEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    Fire(OnExit, this);
+    if (!LeavesTheForm(event))
+        Fire(OnExit, this);
 }
 
 void TKeyEdit::mousePressEvent(QMouseEvent *event)

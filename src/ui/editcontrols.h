@@ -17,7 +17,8 @@ QString QtInputMask(const QString &pEditMask);
 // A one-line edit with the events the sheets' handlers are written against: OnChange after
 // every change of the text, typed or set by code; OnKeyPress for each typed character
 // (Backspace as 8, Enter as 13), which a handler drops by setting it to 0; OnEnter and OnExit
-// as the focus arrives and leaves; OnMouseDown with the button and the modifiers held.
+// as the focus arrives from and leaves for another control (an opened menu or another window
+// is neither); OnMouseDown with the button and the modifiers held.
 class TKeyEdit : public QLineEdit
 {
 public:

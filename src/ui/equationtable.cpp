@@ -107,6 +107,7 @@ void tEquationTable::AddRow(const QString &pLabel, int pTag, const std::vector<Q
         box->setCursor(fTemplates[c]->cursor());
         if (c < pHandlers.size())
             box->OnClick = pHandlers[c];
+        fBoxes.insert(box->objectName(), box);
         fGrid->addWidget(box, row, int(c) + 1);
     }
     fGrid->setRowStretch(row, 0);
@@ -115,5 +116,5 @@ void tEquationTable::AddRow(const QString &pLabel, int pTag, const std::vector<Q
 
 tEquationBox *tEquationTable::Box(const QString &pName) const
 {
-    return fContent->findChild<tEquationBox *>(pName, Qt::FindDirectChildrenOnly);
+    return fBoxes.value(pName);
 }

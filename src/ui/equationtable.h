@@ -2,6 +2,7 @@
 
 #include "framework/event.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QString>
@@ -54,5 +55,8 @@ private:
     QWidget *fContent;
     QGridLayout *fGrid;
     std::vector<QLineEdit *> fTemplates;
+    // The boxes by name, held as they are made: a lookup among the children would also meet
+    // the template edits, which are line edits too.
+    QHash<QString, tEquationBox *> fBoxes;
     int fRows = 0;
 };

@@ -111,14 +111,11 @@ bool TFormGUICfg::Execute()
     return exec() == QDialog::Accepted;
 }
 
-bool SelectEquationStyle(QWidget *pOwner, tGUIType &pStyle)
+bool TFormGUICfg::Execute(tGUIType &pStyle)
 {
-    auto *form = pOwner->findChild<TFormGUICfg *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!form)
-        form = new TFormGUICfg(pOwner);
-    form->SetGuiType(pStyle);
-    if (!form->Execute())
+    SetGuiType(pStyle);
+    if (!Execute())
         return false;
-    pStyle = form->GuiType();
+    pStyle = GuiType();
     return true;
 }

@@ -24,6 +24,8 @@ public:
 
     // Shows the form modally; True for OK.
     bool Execute();
+    // The same with the style in and, on OK, out.
+    bool Execute(tGUIType &pStyle);
 
     void RadioGroupEquationsGUIClick(QObject *Sender);
 
@@ -36,7 +38,3 @@ public:
 private:
     tGUIType fGUIType = gtList;
 };
-
-// Opens the options dialog of the main window, made on first use and kept as a child of
-// pOwner: pStyle goes in and, on OK, the chosen style comes out.
-bool SelectEquationStyle(QWidget *pOwner, tGUIType &pStyle);

@@ -34,16 +34,22 @@
 #include "ui/transfersequencer.h"
 #include "ui/zonesheet.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TMainForm *MainForm = nullptr;
 
@@ -130,6 +136,7 @@ TMainForm::TMainForm(TfrmStatus *pStatus, const QString &pCfgFileName, QWidget *
 
 TMainForm::~TMainForm()
 {
+    qApp->removeEventFilter(this);
     fTimer1->stop();
     fTimer2->stop();
     if (fStatus)
@@ -169,6 +176,7 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     CreateSheets();
     CreateSpeedBar();
     CreateMenus();
+    qApp->installEventFilter(this);
     fStatusBarConnection = new QStatusBar(this);
     fStatusBarConnection->setObjectName(QStringLiteral("StatusBarConnection"));
     fStatusBarConnection->setSizeGripEnabled(true);
@@ -241,6 +249,8 @@ void TMainForm::CreateSheets()
     QFont memoFont(QStringLiteral("Liberation Sans"));
     memoFont.setPixelSize(13);
     fMemoComments->setFont(memoFont);
+    // Its undo is the window's: the memo keeps no history of its own.
+    fMemoComments->setUndoRedoEnabled(false);
     connect(fMemoComments, &QPlainTextEdit::textChanged, this, &TMainForm::MemoCommentsChange);
 
     QWidget *contents[] = {fDeviceSummarySheet, fFrmLoop1,      fZoneSheet,     fGroupSheet,     fPlaceNameSheet,
@@ -307,10 +317,10 @@ void TMainForm::SetupForms()
     const QString icon = QCoreApplication::applicationFilePath() + QStringLiteral(".ico");
     if (QFileInfo::exists(icon))
         QApplication::setWindowIcon(QIcon(icon));
-    TAboutBox *about = AboutBoxOf(this);
+    TAboutBox &about = AboutBox();
     if (TPexTranslation *table = fData->CfgFile()->PexTranslation())
-        TranslateWinComponent(*table, about);
-    about->setWindowTitle(Translate(QStringLiteral("About")) + QLatin1Char(' ') + fMainFormCaption);
+        TranslateWinComponent(*table, &about);
+    about.setWindowTitle(Translate(QStringLiteral("About")) + QLatin1Char(' ') + fMainFormCaption);
     HelpAboutItem->setText(Translate(QStringLiteral("About")) + QStringLiteral("..."));
     fConfigPages->setTabText(siCallerIDConfig, Translate(QStringLiteral("Caller ID Config")));
 }
@@ -454,12 +464,52 @@ void TMainForm::SiteFileRedoableAction(tPexBaseProperty *pObject, tPexFileUndoAc
 
 void TMainForm::ActionUndoExecute()
 {
+    CommitCellEditor();
     ShowUndoneSheet(fUndoRedo->Undo());
 }
 
 void TMainForm::ActionRedoExecute()
 {
+    CommitCellEditor();
     ShowUndoneSheet(fUndoRedo->Redo());
+}
+
+void TMainForm::CommitCellEditor()
+{
+    // The focus inside a view, not on it, is in the editor of one of its cells.
+    QWidget *focus = QApplication::focusWidget();
+    for (QWidget *w = focus; w && w != this; w = w->parentWidget()) {
+        if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            if (w != focus)
+                view->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// A field's own undo would restore its earlier text, which its change handler then stores as
+// one more change of the model: the history and the field would part. The keys go to the
+// window's commands instead, wherever the focus is. A field that lets them through to the
+// window's shortcuts does not get here; one that claims them (every text field does) would
+// have them as a key press, which is taken here.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        QAction *command = nullptr;
+        if (pressed == Undo1->shortcut() || key->matches(QKeySequence::Undo))
+            command = Undo1;
+        else if (pressed == Redo1->shortcut() || key->matches(QKeySequence::Redo))
+            command = Redo1;
+        if (command) {
+            if (command->isEnabled())
+                command->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::ShowUndoneSheet(const void *pTab)
@@ -548,7 +598,12 @@ void TMainForm::ShowComments()
 {
     const bool wasUpdating = fUpdatingPage;
     fUpdatingPage = true;
+    // The cursor stays where it was, so that an undo typed in the memo leaves it in place.
+    const int cursor = fMemoComments->textCursor().position();
     fMemoComments->setPlainText(fData->SiteFile()->Comments()->Lines().join(QLatin1Char('\n')));
+    QTextCursor moved = fMemoComments->textCursor();
+    moved.setPosition(std::min(cursor, fMemoComments->document()->characterCount() - 1));
+    fMemoComments->setTextCursor(moved);
     fUpdatingPage = wasUpdating;
 }
 

@@ -19,6 +19,10 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TAboutBox;
+class TCommSelectForm;
+class TFormGUICfg;
+class TfrmPrint;
 class TCallerIDSheet;
 class TCommsPanel;
 class TData;
@@ -169,7 +173,15 @@ public:
     // The menu item "History" + i.
     QAction *History(int i) const { return fHistory[size_t(i)]; }
 
+    // The window's dialogs, each made on first use and kept (and reused) for the whole run.
+    TAboutBox &AboutBox();
+    TCommSelectForm &CommSelectForm();
+    TFormGUICfg &FormGUICfg();
+    TfrmPrint &frmPrint();
+
 protected:
+    // Undo and Redo keys pressed in any field of the window reach the model's history.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -202,6 +214,9 @@ private:
     void ShowComments();
     void CommsHandlerRcvLogLine(const QString &pLine);
     void ShowUndoneSheet(const void *pTab);
+    // A cell being edited is closed with its text before the history moves, so that the
+    // refill that follows is not overwritten by the editor.
+    void CommitCellEditor();
     void LoadSiteFile(const QString &pFileName);
 
     // The data module goes last: the sheets and the link point into it.
@@ -227,6 +242,12 @@ private:
     std::unique_ptr<tMainLegacyWindow> fLegacyWindow;
     std::unique_ptr<TVantorKitFile> fLegacy;
     TfrmStatus *fStatus = nullptr;
+    // Held, never looked up again: a dialog class without its own meta-object is found as
+    // any other dialog of the window.
+    TAboutBox *fAboutBox = nullptr;
+    TCommSelectForm *fCommSelectForm = nullptr;
+    TFormGUICfg *fFormGUICfg = nullptr;
+    TfrmPrint *fPrint = nullptr;
 
     QTabWidget *fConfigPages = nullptr;
     QWidget *fLastSheet = nullptr;

@@ -209,12 +209,12 @@ void TMainForm::btnPrintClick()
 {
     if (!CodesAllowCommand())
         return;
-    TfrmPrint::Of(this, *fData).Execute();
+    frmPrint().Execute();
 }
 
 void TMainForm::PrinterPropertiesClick()
 {
-    TfrmPrint::Of(this, *fData).btnPropertiesClick();
+    frmPrint().btnPropertiesClick();
 }
 
 void TMainForm::FileExitItemClick()
@@ -263,7 +263,7 @@ void TMainForm::SaveInifileAs()
 void TMainForm::SelectCommPort1Click()
 {
     int port = fCommsPanel->Port();
-    if (!SelectCommPort(this, port))
+    if (!CommSelectForm().Execute(port))
         return;
     fCommsPanel->SetPort(port);
     fData->PexRegistryLumetra()->WriteInteger(QStringLiteral("Port"), port);
@@ -277,7 +277,7 @@ void TMainForm::MonitorSerial1Click()
 void TMainForm::Options1Click()
 {
     tGUIType style = fData->GUIType();
-    if (!SelectEquationStyle(this, style))
+    if (!FormGUICfg().Execute(style))
         return;
     fData->SetGUIType(style);
     RefreshActivePageQuietly();
@@ -295,7 +295,35 @@ void TMainForm::HelpContentsItemClick()
 
 void TMainForm::HelpAboutItemClick()
 {
-    AboutBoxOf(this)->exec();
+    AboutBox().exec();
+}
+
+TAboutBox &TMainForm::AboutBox()
+{
+    if (!fAboutBox)
+        fAboutBox = new TAboutBox(this);
+    return *fAboutBox;
+}
+
+TCommSelectForm &TMainForm::CommSelectForm()
+{
+    if (!fCommSelectForm)
+        fCommSelectForm = new TCommSelectForm(this);
+    return *fCommSelectForm;
+}
+
+TFormGUICfg &TMainForm::FormGUICfg()
+{
+    if (!fFormGUICfg)
+        fFormGUICfg = new TFormGUICfg(this);
+    return *fFormGUICfg;
+}
+
+TfrmPrint &TMainForm::frmPrint()
+{
+    if (!fPrint)
+        fPrint = new TfrmPrint(*fData, nullptr, this);
+    return *fPrint;
 }
 
 // --- page switching -------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -102,17 +103,20 @@ void TMainForm::CreateMenus()
     QMenu *settings = bar->addMenu(QStringLiteral("&Settings"));
     settings->setObjectName(QStringLiteral("Setting1"));
     SelectCommPort1 = NewAction(this, "SelectCommPort1", QStringLiteral("Select Serial &Port"));
-    MonitorSerial1 = NewAction(this, "MonitorSerial1", QStringLiteral("Monitor Serial"), QString(),
-                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    MonitorSerial1 = NewAction(this, "MonitorSerial1", QStringLiteral("Monitor Serial"));
     Options1 = NewAction(this, "Options1", QStringLiteral("Options..."));
     connect(SelectCommPort1, &QAction::triggered, this, &TMainForm::SelectCommPort1Click);
     connect(MonitorSerial1, &QAction::triggered, this, &TMainForm::MonitorSerial1Click);
     connect(Options1, &QAction::triggered, this, &TMainForm::Options1Click);
     settings->addAction(SelectCommPort1);
     settings->addAction(MonitorSerial1);
-    // Hidden from the menu, the monitor is still reached by its shortcut.
+    // Hidden from the menu, the monitor is still reached by its shortcut. Qt switches a hidden
+    // action's shortcut off (and, left on the action, it would still win over any other owner
+    // of the keys), so the window carries the keys itself.
     MonitorSerial1->setVisible(false);
-    addAction(MonitorSerial1);
+    auto *monitorKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M), this);
+    monitorKeys->setObjectName(QStringLiteral("MonitorSerialShortcut"));
+    connect(monitorKeys, &QShortcut::activated, MonitorSerial1, &QAction::trigger);
     settings->addAction(Options1);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));

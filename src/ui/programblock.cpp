@@ -5,6 +5,8 @@
 #include "platform/helpservice.h"
 #include "platform/messageservice.h"
 
+#include <QApplication>
+
 tDesktopServices::tDesktopServices()
 {
     platform::installMessageService(&fMessages);
@@ -19,14 +21,33 @@ tDesktopServices::~tDesktopServices()
     platform::installMessageService(nullptr);
 }
 
-tProgramForms::tProgramForms()
+tProgramForms::tProgramForms(const QString &pCfgFileName)
     : fStatus(std::make_unique<TfrmStatus>())
     , fMonitor(std::make_unique<TFormBiDiMonitor>())
-    , fMainForm(std::make_unique<TMainForm>(fStatus.get()))
+    , fMainForm(std::make_unique<TMainForm>(fStatus.get(), pCfgFileName))
 {
     MainForm = fMainForm.get();
     fStatus->SetMonitor(fMonitor.get());
-    fMainForm->CommsHandler().SetMonitor(fMonitor.get());
+    // A window whose CFG file did not load stopped before it made its link to the panel.
+    if (fMainForm->CfgLoaded())
+        fMainForm->CommsHandler().SetMonitor(fMonitor.get());
 }
 
 tProgramForms::~tProgramForms() = default;
+
+void NameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Lumetra PC Tools"));
+}
+
+int RunProgram(const QString &pCfgFileName)
+{
+    NameApplication();
+    const tDesktopServices services;
+    const tProgramForms forms(pCfgFileName);
+    TMainForm &mainForm = forms.MainWindow();
+    if (!mainForm.CfgLoaded())
+        return 1;
+    mainForm.show();
+    return QApplication::exec();
+}

@@ -417,10 +417,12 @@ void TSiteConfigSheet::CodeExit(TKeyEdit *pEdit, const QString &pMessage)
         return;
     const QScopedValueRollback<bool> checking(fCheckingCode, true);
     fForm.SetCodeOK(false);
-    // A command that moved the focus here to have the code checked must not say it again.
+    // A command that moved the focus here to have the code checked must not say it again. The
+    // mark is dropped once that command has run: the box runs an event loop of its own, so a
+    // drop queued before it would come before the command's own check.
     fCodeMessageShown = pMessage;
-    QTimer::singleShot(0, this, [this] { fCodeMessageShown.clear(); });
     platform::messages().error(pMessage);
+    QTimer::singleShot(0, this, [this] { fCodeMessageShown.clear(); });
     pEdit->setFocus(Qt::OtherFocusReason);
 }
 

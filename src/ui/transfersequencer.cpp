@@ -163,7 +163,9 @@ void TTransferSequencer::BeginTransfer()
     fVersionPending = false;
     fHost.ShowStatusDialog();
     if (!fPanel.IsOpen() && !fPanel.OpenComms()) {
-        platform::messages().error(QStringLiteral("Cannot open serial port"));
+        // Which device, and why: the installer can tell a wrong port from a busy one or a
+        // missing permission.
+        platform::messages().error(QStringLiteral("Cannot open serial port\n") + fPanel.OpenFailure());
         return;
     }
     if (fLink.Mode() == mIdle) {

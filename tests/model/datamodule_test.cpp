@@ -2,6 +2,7 @@
 
 #include "framework/registry.h"
 #include "framework/savedialog.h"
+#include "model/allcfgdata.h"
 #include "model/cfgfile.h"
 #include "model/custnames.h"
 #include "model/loopdevices.h"
@@ -32,6 +33,7 @@ const QByteArray TranslatingCfg = "File Cfg\r\n"
                                   "    Item( Cancel ) = Abbrechen\r\n"
                                   "    Item( Not Defined ) = Unbekannt\r\n"
                                   "    Item( User ) = Benutzer\r\n"
+                                  "    Item( Not Available ) = Keine Angabe\r\n"
                                   "  End Translator\r\n"
                                   "  DECT Digits = 4\r\n"
                                   "End File\r\n";
@@ -98,6 +100,21 @@ TEST_F(DataModule, TranslatesTheButtonWordsAndCallerIDNames)
     EXPECT_EQ(OKText(), "Gut");
     EXPECT_EQ(CancelText(), "Abbrechen");
     Data = nullptr;
+}
+
+// A new setup's version is the translated "Not Available": no version, so the records of the
+// later firmware stay off and 32 zones are transferred, as for the English text without a table.
+TEST_F(DataModule, TheTranslatedNotAvailableIsNoVersion)
+{
+    TData data(nullptr, Written(folder, TranslatingCfg));
+    tLAllCfgData *all = data.SiteFile()->AllCfgData();
+    all->SetMainVersion(QStringLiteral("10A00"));
+    all->SetMainVersion(data.Translate(QStringLiteral("Not Available")));
+    EXPECT_EQ(all->MainVersion(), QStringLiteral("Keine Angabe"));
+    EXPECT_EQ(all->VersionRange(), vUnknown);
+    // With a table that translates it, the English words are a text like any other.
+    all->SetMainVersion(QStringLiteral("Not Available"));
+    EXPECT_EQ(all->VersionRange(), v10A00);
 }
 
 // A file that is there but does not load stops the program; here it must only say so, with

@@ -202,16 +202,6 @@ TEST_F(PrintDialog, ExecuteAnswersTheCloseAndKeepsTheChoices)
     EXPECT_EQ(previewed.size(), 1u);
 }
 
-TEST_F(PrintDialog, TheWindowsDialogIsMadeOnceAndKept)
-{
-    QWidget window;
-    TfrmPrint &first = TfrmPrint::Of(&window, data);
-    first.chkPrintLog->setChecked(true);
-    TfrmPrint &again = TfrmPrint::Of(&window, data);
-    EXPECT_EQ(&first, &again);
-    EXPECT_TRUE(again.chkPrintLog->isChecked());
-}
-
 // The preview and the printer set-up open above the dialog, so neither falls beneath it.
 TEST_F(PrintDialog, ThePreviewAndThePrinterSetUpOpenAboveTheDialog)
 {

@@ -11,12 +11,15 @@
 #include "model/loopdevices.h"
 #include "model/pagingmode.h"
 #include "model/siteconfig.h"
+#include "reports/printdialog.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ui_testing;
@@ -359,6 +362,22 @@ TEST_F(MainFormTest, TheWholeTransfersAreNotOfferedOnTheEventLogSheet)
     Show(Form->tabSiteCfg());
     EXPECT_TRUE(Find<QToolButton>("btnLoadAllFromPanel")->isEnabled());
     SaveShot(Form.get(), QStringLiteral("mainform-site"));
+}
+
+// The report selection is made once and kept, so its choices stay for the next report of the run.
+TEST_F(MainFormTest, PrintKeepsTheReportChoicesForTheNextReport)
+{
+    QTimer::singleShot(0, Form.get(), [this] {
+        Form->frmPrint().chkPrintLog->setChecked(true);
+        Form->frmPrint().BitBtnCancel->click();
+    });
+    Form->btnPrintClick();
+    QTimer::singleShot(0, Form.get(), [this] {
+        EXPECT_TRUE(Form->frmPrint().chkPrintLog->isChecked());
+        Form->frmPrint().BitBtnCancel->click();
+    });
+    Form->btnPrintClick();
+    EXPECT_EQ(Form->frmPrint().parentWidget(), Form.get());
 }
 
 TEST_F(MainFormTest, ExportAndImportThroughTheFileMenu)

@@ -86,23 +86,21 @@ TEST(FormGUICfg, TheExamplesFollowTheStyle)
 
 TEST(FormGUICfg, CancelKeepsTheCallersStyle)
 {
-    QWidget owner;
+    TFormGUICfg form;
     tGUIType style = gtElements;
-    QTimer::singleShot(0, &owner, [&owner] {
-        auto *form = owner.findChild<TFormGUICfg *>();
-        form->RadioGroupEquationsGUI->Button(0)->click();
-        form->BitBtnCancel->click();
+    QTimer::singleShot(0, &form, [&form] {
+        form.RadioGroupEquationsGUI->Button(0)->click();
+        form.BitBtnCancel->click();
     });
-    EXPECT_FALSE(SelectEquationStyle(&owner, style));
+    EXPECT_FALSE(form.Execute(style));
     EXPECT_EQ(style, gtElements);
 
-    QTimer::singleShot(0, &owner, [&owner] {
-        auto *form = owner.findChild<TFormGUICfg *>();
-        EXPECT_EQ(form->RadioGroupEquationsGUI->ItemIndex(), int(gtElements));
-        form->RadioGroupEquationsGUI->Button(0)->click();
-        form->BitBtnOK->click();
+    QTimer::singleShot(0, &form, [&form] {
+        EXPECT_EQ(form.RadioGroupEquationsGUI->ItemIndex(), int(gtElements));
+        form.RadioGroupEquationsGUI->Button(0)->click();
+        form.BitBtnOK->click();
     });
-    EXPECT_TRUE(SelectEquationStyle(&owner, style));
+    EXPECT_TRUE(form.Execute(style));
     EXPECT_EQ(style, gtColumns);
 }
 
