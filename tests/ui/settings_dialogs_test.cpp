@@ -120,7 +120,8 @@ TEST(AboutBox, OpensCentredOnTheScreenNotOnTheWindowThatOwnsIt)
     QWidget owner;
     owner.setGeometry(20, 20, 300, 200);
     owner.show();
-    TAboutBox *box = AboutBoxOf(&owner);
+    TAboutBox own(&owner);
+    TAboutBox *box = &own;
     for (int showing = 0; showing < 2; ++showing) {
         QTimer::singleShot(0, box, [box] {
             const QPoint offset = box->frameGeometry().center() - box->screen()->availableGeometry().center();
