@@ -34,6 +34,24 @@ QString UnexpectedText(const QString &pName, const QString &pIndex)
     return text + u'"';
 }
 
+// The number of blocks from the file's own down to pBlock, both counted.
+int NestingOf(const tPexBaseProperty *pBlock)
+{
+    int depth = 0;
+    for (; pBlock; pBlock = pBlock->Owner())
+        ++depth;
+    return depth;
+}
+
+// The keyword of the block that the line naming pName opens, read into pChild (which may be
+// none yet); nothing when the line opens no block that reads lines of its own.
+QString OpenedBlock(const QString &pName, const tPexBaseProperty *pChild)
+{
+    if (!pChild)
+        return BlockKeyword(pName);
+    return dynamic_cast<const tPexCompoundProperty *>(pChild) ? pChild->ClassType() : QString();
+}
+
 } // namespace
 
 void ListIndexError(int pIndex)
@@ -464,6 +482,8 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     bool result = true;
     int searchFrom = 0;
     tPexFileProperty *file = fOwner ? fOwner->OwnerFile() : nullptr;
+    // The children's blocks would be one level deeper than this list's owner.
+    const bool atDeepest = NestingOf(fOwner) >= MaxBlockNesting;
     const bool refuseUnreadable = file && file->RefusesUnreadableValues();
     tLineParts &parts = SharedLineParts();
     const QString &name = parts.Name;
@@ -506,6 +526,21 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
                 break;
             }
         }
+        if (atDeepest) {
+            const QString keyword = OpenedBlock(name, child);
+            if (!keyword.isEmpty()) {
+                result = false;
+                if (pErrors)
+                    pErrors->Add(es_Error, pLine - 1,
+                                 QStringLiteral("Blocks nested more than %1 deep are skipped: \"%2\"")
+                                     .arg(MaxBlockNesting)
+                                     .arg(name),
+                                 nullptr);
+                if (!SkipBlockLines(pFile, pLine, keyword))
+                    fOwner->ReportEndOfFile(pFile, pErrors);
+                continue;
+            }
+        }
         // The parts are shared with every reader below, so what is used after calling out is
         // copied first.
         const QString value = parts.Value;
@@ -541,6 +576,27 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     }
     SetIsDirty(false);
     return result;
+}
+
+bool SkipBlockLines(const QStringList &pFile, int &pLine, const QString &pKeyword)
+{
+    const QString endLine = QStringLiteral("End ") + pKeyword;
+    const QString nested = pKeyword + u' ';
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
+    int depth = 0;
+    while (pLine < pFile.size()) {
+        if (!parts.Parse(pFile.at(pLine++)))
+            continue;
+        if (SameText(name, endLine)) {
+            if (depth == 0)
+                return true;
+            --depth;
+        } else if (StartsText(nested, name)) {
+            ++depth;
+        }
+    }
+    return false;
 }
 
 tPexBaseProperty *tPexPropertyList::CreateChild(const QString &Name, const QString &Index, const QString &Value,

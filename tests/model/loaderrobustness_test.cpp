@@ -1,5 +1,11 @@
 // Inputs that once brought a file loader down. Whatever a file holds, loading it ends in a loaded
 // tree or a failed load, and the lists the records and editors reach by number stay whole.
+#include "hostilefiles.h"
+
+#include "framework/errorlist.h"
+#include "framework/propertylist.h"
+#include "model/cfgfile.h"
+#include "model/custnames.h"
 #include "model/loopgroups.h"
 #include "model/loopzones.h"
 #include "model/sitefile.h"
@@ -13,6 +19,23 @@
 #include <ostream>
 
 namespace {
+
+QString WriteFile(const testing_support::TempFolder &pFolder, const QString &pName, const QByteArray &pBytes)
+{
+    const QString name = pFolder.file(pName);
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pBytes);
+    return name;
+}
+
+// "Line n: text" for each problem of a load.
+QStringList Problems(tErrorList *pErrors)
+{
+    QStringList lines;
+    pErrors->Assign(lines);
+    return lines;
+}
 
 // A long-format site file holding pLine within the nested blocks pBlocks ("Object Config Data"
 // and so on), each closed again.
@@ -83,5 +106,35 @@ INSTANTIATE_TEST_SUITE_P(LoaderRobustness, SiteFileLoad, ::testing::ValuesIn(Sit
                                  .remove(u'-')
                                  .toStdString();
                          });
+
+// Nested deep enough to run the reader out of stack: the deep part is skipped and reported on
+// the line of its first block, the rest of the file is read.
+TEST(LoaderRobustness, DeeplyNestedBlocksAreSkippedOnTheLineOfTheFirstTooDeep)
+{
+    constexpr int Depth = 20000;
+    const QString skipped = QStringLiteral("Blocks nested more than %1 deep are skipped: ").arg(MaxBlockNesting);
+    testing_support::TempFolder folder;
+
+    tPropertyPtr<TLumetraSiteFileNew> site =
+        NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
+    // "Custom Names" is the fifth level and its first nested block starts on line 6.
+    EXPECT_TRUE(site->Load(WriteFile(folder, QStringLiteral("nested.NLF"), hostile_files::NestedSiteFile(Depth))));
+    const int siteLine = 6 + MaxBlockNesting - 5;
+    EXPECT_EQ(Problems(site->ErrorList()).filter(skipped),
+              QStringList(QStringLiteral("Line %1:          ").arg(siteLine) + skipped
+                          + QStringLiteral("\"ObjectArray Custom Names\"")));
+    EXPECT_EQ(site->RVXCustNames()->Max(), 44);
+    QStringList saved;
+    site->Save(saved, false, 0);
+    EXPECT_EQ(saved.filter(QStringLiteral("ObjectArray Custom Names")).size(), 1);
+
+    tPropertyPtr<TCfgFile> cfg = NewRootProperty<TCfgFile>();
+    EXPECT_TRUE(cfg->Load(WriteFile(folder, QStringLiteral("nested.cfg"), hostile_files::NestedCfgFile(Depth))));
+    // "Standard Names" is the second level and its first nested block starts on line 2.
+    const int cfgLine = 2 + MaxBlockNesting - 2;
+    EXPECT_EQ(Problems(cfg->ErrorList()).filter(skipped),
+              QStringList(QStringLiteral("Line %1:          ").arg(cfgLine) + skipped
+                          + QStringLiteral("\"ObjectArray Standard Names\"")));
+}
 
 } // namespace
