@@ -28,10 +28,10 @@ QString PairText(int a, int b)
 
 QString UnexpectedText(const QString &pName, const QString &pIndex)
 {
-    QString text = QStringLiteral("Unexpected \"") + pName;
+    QString quoted = pName.left(MessageQuoteLength + 1);
     if (!pIndex.isEmpty())
-        text += QStringLiteral("( ") + pIndex + QStringLiteral(" )");
-    return text + u'"';
+        quoted += QStringLiteral("( ") + pIndex.left(MessageQuoteLength + 1) + QStringLiteral(" )");
+    return QStringLiteral("Unexpected \"") + MessageQuote(quoted) + u'"';
 }
 
 // The number of blocks from the file's own down to pBlock, both counted.
@@ -534,7 +534,7 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
                     pErrors->Add(es_Error, pLine - 1,
                                  QStringLiteral("Blocks nested more than %1 deep are skipped: \"%2\"")
                                      .arg(MaxBlockNesting)
-                                     .arg(name),
+                                     .arg(MessageQuote(name)),
                                  nullptr);
                 if (!SkipBlockLines(pFile, pLine, keyword))
                     fOwner->ReportEndOfFile(pFile, pErrors);

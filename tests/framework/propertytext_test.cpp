@@ -2,6 +2,8 @@
 
 #include "propertytree.h"
 
+#include "framework/textrules.h"
+
 #include <gtest/gtest.h>
 
 using namespace property_testing;
@@ -161,6 +163,18 @@ TEST(PropertyText, UnexpectedChildIsReportedOnceSkippedAndNotWrittenBack)
     EXPECT_TRUE(saved.filter("Extra").isEmpty());
     EXPECT_TRUE(saved.filter("Bogus").isEmpty());
     EXPECT_TRUE(saved.filter("Inner").isEmpty());
+}
+
+TEST(PropertyText, AnUnexpectedLineIsQuotedCutToAReadableLength)
+{
+    // A line without end in a damaged file can be megabytes long.
+    const QString start(MessageQuoteLength - 3, u'n');
+    Site site;
+    tErrorList errors;
+    site.root->LoadLines({"Object Site", start + "( 12345 ) = " + QString(1 << 20, u'v'), "End Object"}, &errors);
+    site.root->LoadLines({"Object Site", start + QString(1 << 20, u'n'), "End Object"}, &errors);
+    EXPECT_EQ(ErrorTexts(errors), QStringList({"2 0 Unexpected \"" + start + "( 1...\"",
+                                               "2 0 Unexpected \"" + start + "nnn...\""}));
 }
 
 TEST(PropertyText, CutFileReportsEveryOpenBlock)
