@@ -394,8 +394,11 @@ bool tPexObjectList::Load(const QStringList &pFile, int &pLine, bool pAllowUndo,
     while (pLine < pFile.size() && parts.Parse(pFile.at(pLine))) {
         if (SameText(name, QStringLiteral("Max"))) {
             ++pLine;
-            if (SaveMax())
-                SetMax(StrToInt(value));
+            if (SaveMax()) {
+                const int max = StrToInt(value);
+                if (MaxAllowed(max, fArray->MaxLimit, pLine - 1, pErrors))
+                    SetMax(max);
+            }
         } else if (StartsText(QStringLiteral("ObjectArray"), name)) {
             ++pLine;
             fArray->Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);

@@ -1,5 +1,6 @@
 #include "framework/propertylist.h"
 
+#include "framework/childlookup.h"
 #include "framework/compoundproperty.h"
 #include "framework/errorlist.h"
 #include "framework/fileproperty.h"
@@ -480,7 +481,8 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     const int lineCount = int(pFile.size());
     const QString endLine = fOwner ? fOwner->TerminationString() : QString();
     bool result = true;
-    int searchFrom = 0;
+    bool droppedAny = false;
+    tChildLookup lookup(fItems);
     tPexFileProperty *file = fOwner ? fOwner->OwnerFile() : nullptr;
     // The children's blocks would be one level deeper than this list's owner.
     const bool atDeepest = NestingOf(fOwner) >= MaxBlockNesting;
@@ -513,19 +515,7 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
                 return result;
         }
 
-        // Files list the children in the tree's own order, so the search starts after the child
-        // matched last and wraps around: an array of thousands of items loads in linear time.
-        // Siblings never share name and index, so where the search starts changes nothing else.
-        tPexBaseProperty *child = nullptr;
-        const int count = Count();
-        for (int n = 0; n < count; ++n) {
-            const int at = (searchFrom + n) % count;
-            if (fItems[size_t(at)]->IsMe(name, index)) {
-                child = fItems[size_t(at)].get();
-                searchFrom = at + 1;
-                break;
-            }
-        }
+        tPexBaseProperty *child = lookup.Find(name, index);
         if (atDeepest) {
             const QString keyword = OpenedBlock(name, child);
             if (!keyword.isEmpty()) {
@@ -554,6 +544,19 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
             child->SetValue(value);
             child->AbortLoad(pFile, pLine, pErrors);
             child->SetSaveWithFile(false);
+            continue;
+        }
+        if (!child && Count() > fOwner->MaxLimit) {
+            // Dropped, not kept: Max and the next save would otherwise go past the limit.
+            if (!droppedAny && pErrors)
+                pErrors->Add(es_Warning, pLine - 1,
+                             QStringLiteral("Warning - this list allows items 0 to %1 only; later items are dropped")
+                                 .arg(fOwner->MaxLimit),
+                             nullptr);
+            droppedAny = true;
+            const QString keyword = BlockKeyword(name);
+            if (!keyword.isEmpty() && !SkipBlockLines(pFile, pLine, keyword))
+                fOwner->ReportEndOfFile(pFile, pErrors);
             continue;
         }
         if (!child)

@@ -5,7 +5,9 @@
 #include "framework/errorlist.h"
 #include "framework/propertylist.h"
 #include "model/cfgfile.h"
+#include "model/callerids.h"
 #include "model/custnames.h"
+#include "model/loopdevices.h"
 #include "model/loopgroups.h"
 #include "model/loopzones.h"
 #include "model/sitefile.h"
@@ -135,6 +137,37 @@ TEST(LoaderRobustness, DeeplyNestedBlocksAreSkippedOnTheLineOfTheFirstTooDeep)
     EXPECT_EQ(Problems(cfg->ErrorList()).filter(skipped),
               QStringList(QStringLiteral("Line %1:          ").arg(cfgLine) + skipped
                           + QStringLiteral("\"ObjectArray Standard Names\"")));
+}
+
+// Items past what a list allows are dropped with a warning, so neither its Max nor a save
+// goes past them.
+TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
+{
+    testing_support::TempFolder folder;
+    tPropertyPtr<TLumetraSiteFileNew> site =
+        NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
+
+    site->Load(WriteFile(folder, QStringLiteral("devices.NLF"), hostile_files::DeviceSiteFile(300)));
+    // Lines 0 to 6 lead up to the items; item n starts on line 7 + 4 n.
+    EXPECT_EQ(Problems(site->ErrorList()),
+              QStringList({QStringLiteral("Line 6:").leftJustified(19) + "Max = 299 is larger than this list allows (256)",
+                           QStringLiteral("Line %1:").arg(7 + 4 * 257).leftJustified(19)
+                               + "Warning - this list allows items 0 to 256 only; later items are dropped",
+                           QStringLiteral("Line %1:").arg(7 + 4 * 300 + 1).leftJustified(19)
+                               + "Warning - array size not specified. Will be calculated"}));
+    EXPECT_EQ(site->Max_Device(), 256);
+    EXPECT_EQ(site->Device()->Item(256)->Name(), QStringLiteral("D256"));
+    QStringList saved;
+    site->Save(saved, false, 0);
+    EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 256 )")).size(), 1);
+    EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 257 )")).size(), 0);
+
+    site->Load(WriteFile(folder, QStringLiteral("callers.NLF"), hostile_files::CallerIDSiteFile(300)));
+    EXPECT_EQ(site->CallerIDList()->Max(), 255);
+    saved.clear();
+    site->Save(saved, false, 0);
+    EXPECT_EQ(saved.filter(QStringLiteral("Item( 255 ) = Caller 255")).size(), 1);
+    EXPECT_EQ(saved.filter(QStringLiteral("Item( 256 ) = ")).size(), 0);
 }
 
 } // namespace
