@@ -27,6 +27,10 @@ struct tArrayBlockParameters
 tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine, int pMaxLimit, tErrorList *pErrors,
                                           const std::function<void(int)> &pApplyMax);
 
+// Whether a file's "Max = pMax" on line pLine may be applied to a block whose limit is
+// pMaxLimit; one above is reported in pErrors (which may be null).
+bool MaxAllowed(int pMax, int pMaxLimit, int pLine, tErrorList *pErrors);
+
 // Writes items 0 to pMax of pArray, stopping short of an item that does not exist.
 void SaveArrayItems(const tPexCompoundProperty &pArray, int pMax, QStringList &pSaveFile, bool pShortFormat,
                     int pIndent);

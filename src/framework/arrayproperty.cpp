@@ -20,11 +20,7 @@ tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine, 
     while (pLine < pFile.size() && parts.Parse(pFile.at(pLine))) {
         if (SameText(name, QStringLiteral("Max"))) {
             const int max = StrToInt(value);
-            if (max > pMaxLimit) {
-                if (pErrors)
-                    pErrors->Add(es_Error, pLine,
-                                 QStringLiteral("Max = %1 is larger than this list allows (%2)").arg(max).arg(pMaxLimit),
-                                 nullptr);
+            if (!MaxAllowed(max, pMaxLimit, pLine, pErrors)) {
                 ++pLine;
                 continue;
             }
@@ -40,6 +36,16 @@ tArrayBlockParameters ReadArrayParameters(const QStringList &pFile, int &pLine, 
         }
     }
     return parameters;
+}
+
+bool MaxAllowed(int pMax, int pMaxLimit, int pLine, tErrorList *pErrors)
+{
+    if (pMax <= pMaxLimit)
+        return true;
+    if (pErrors)
+        pErrors->Add(es_Error, pLine,
+                     QStringLiteral("Max = %1 is larger than this list allows (%2)").arg(pMax).arg(pMaxLimit), nullptr);
+    return false;
 }
 
 void SaveArrayItems(const tPexCompoundProperty &pArray, int pMax, QStringList &pSaveFile, bool pShortFormat,

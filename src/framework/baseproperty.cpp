@@ -442,6 +442,8 @@ bool tPexBaseProperty::MatchesDataOnDevice()
 
 void tPexBaseProperty::RemoveInterest()
 {
+    if (!fInterestBelow)
+        return;
     try {
         for (auto it = fInterestedParties.rbegin(); it != fInterestedParties.rend(); ++it)
             (*it)->ObjectRemoved(this);
@@ -453,6 +455,8 @@ void tPexBaseProperty::RemoveInterest()
 
 void tPexBaseProperty::ReinstateInterest()
 {
+    if (!fInterestBelow)
+        return;
     try {
         for (tPexBaseProperty *party : fInterestedParties)
             party->ObjectReinstated(this);
@@ -529,6 +533,13 @@ void tPexBaseProperty::RegisterInterest(tPexBaseProperty *pPexObject)
 {
     if (std::find(fInterestedParties.begin(), fInterestedParties.end(), pPexObject) == fInterestedParties.end())
         fInterestedParties.push_back(pPexObject);
+    NoteInterestBelow();
+}
+
+void tPexBaseProperty::NoteInterestBelow()
+{
+    for (tPexBaseProperty *p = this; p && !p->fInterestBelow; p = p->fOwner)
+        p->fInterestBelow = true;
 }
 
 void tPexBaseProperty::UnregisterInterest(tPexBaseProperty *pPexObject)

@@ -254,6 +254,12 @@ protected:
     // the chain only to reach these handlers, and on the reading of a file nearly nothing
     // listens.
     bool fChangeHeard = false;
+    // An interested party is registered on this property or on one below. Nothing in the system
+    // registers one, and a pass that removes or reinstates interest visits a whole subtree (a
+    // freed block and then each of its blocks again), so the passes stop where it is not set.
+    bool fInterestBelow = false;
+    // Sets fInterestBelow here and on the owners up the chain, up to the first that has it.
+    void NoteInterestBelow();
 
 private:
     template <class T, class... A>

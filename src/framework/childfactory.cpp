@@ -42,6 +42,16 @@ const tBlockKind kBlockKinds[] = {
 
 } // namespace
 
+QString BlockKeyword(const QString &pText)
+{
+    for (const tBlockKind &kind : kBlockKinds) {
+        const QString keyword = QString::fromLatin1(kind.keyword);
+        if (pText.size() > keyword.size() && pText.at(keyword.size()) == u' ' && StartsText(keyword, pText))
+            return keyword;
+    }
+    return QString();
+}
+
 tPexBaseProperty *CreatePropertyByKeyword(const QString &pText, tPexCompoundProperty *pOwner)
 {
     for (const tBlockKind &kind : kBlockKinds) {

@@ -217,14 +217,18 @@ void tPexCompoundProperty::NotifyChange(tPexBaseProperty *pChangedObject, bool p
     tPexBaseProperty::NotifyChange(pChangedObject, pUndoing);
 }
 
+// Where no party is registered below, these passes would only visit the subtree.
 void tPexCompoundProperty::AfterRemoveInterest()
 {
-    fChildren->AfterRemoveInterest();
+    if (fInterestBelow)
+        fChildren->AfterRemoveInterest();
     tPexBaseProperty::AfterRemoveInterest();
 }
 
 void tPexCompoundProperty::RemoveInterest()
 {
+    if (!fInterestBelow)
+        return;
     tPexBaseProperty::RemoveInterest();
     if (fChildren)
         fChildren->RemoveInterest();
@@ -232,6 +236,8 @@ void tPexCompoundProperty::RemoveInterest()
 
 void tPexCompoundProperty::ReinstateInterest()
 {
+    if (!fInterestBelow)
+        return;
     tPexBaseProperty::ReinstateInterest();
     if (fChildren)
         fChildren->ReinstateInterest();
@@ -276,24 +282,8 @@ bool tPexCompoundProperty::Load(const QStringList &pFile, int &pLine, bool pAllo
 
 void tPexCompoundProperty::AbortLoad(const QStringList &pFile, int &pLine, tErrorList *pErrors)
 {
-    const QString endLine = TerminationString();
-    const QString nested = ClassType() + u' ';
-    tLineParts &parts = SharedLineParts();
-    const QString &name = parts.Name;
-    int depth = 0;
-    while (pLine < pFile.size()) {
-        const QString &line = pFile.at(pLine++);
-        if (!parts.Parse(line))
-            continue;
-        if (SameText(name, endLine)) {
-            if (depth == 0)
-                return;
-            --depth;
-        } else if (StartsText(nested, name)) {
-            ++depth;
-        }
-    }
-    ReportEndOfFile(pFile, pErrors);
+    if (!SkipBlockLines(pFile, pLine, ClassType()))
+        ReportEndOfFile(pFile, pErrors);
 }
 
 void tPexCompoundProperty::Save(QStringList &pSaveFile, bool pShortFormat, int pIndent)

@@ -30,8 +30,9 @@ public:
     tPexBaseProperty *ChangedChild() const { return fChangedChild; }
 
     bool SaveActiveChild = true;
-    // The largest "Max" a file may give this block; a larger one is refused while loading. The
-    // biggest list of the system has 256 items, so the default leaves ample room.
+    // The largest "Max" a file may give this block; a larger one is refused while loading. A
+    // block that takes the children it does not know (an array) takes none past this position
+    // either. The biggest list of the system has 256 items, so the default leaves ample room.
     int MaxLimit = 4095;
     tPexOnActiveChildChange OnActiveChildChange;
     tOnArrayChildAddRemove OnRemoveChild;

@@ -188,8 +188,10 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         // write the old tree through it.
         const QStringList lines = read.ok ? read.lines : QStringList();
         if (lines.isEmpty()) {
+            // A file that could not be read is not called empty: the user hears the system's
+            // reason (a folder, a missing file, no permission).
             pOK = false;
-            AddError(0, 0, QStringLiteral("Empty File"), nullptr);
+            AddError(0, 0, read.ok || read.error.isEmpty() ? QStringLiteral("Empty File") : read.error, nullptr);
             finish(false);
             return;
         }

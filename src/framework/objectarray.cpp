@@ -71,6 +71,8 @@ int tPexObjectArray::Add(tPropertyPtr<tPexBaseProperty> NewVal)
     tPexBaseProperty *item = NewVal.release();
     item->fOwner = this;
     item->UpdateChangeHeard();
+    if (item->fInterestBelow)
+        NoteInterestBelow();
     if (item->IsDirty() || item->fDirtyBelow) {
         fDirtyBelow = true;
         NoteDirtyBelow();
@@ -392,8 +394,11 @@ bool tPexObjectList::Load(const QStringList &pFile, int &pLine, bool pAllowUndo,
     while (pLine < pFile.size() && parts.Parse(pFile.at(pLine))) {
         if (SameText(name, QStringLiteral("Max"))) {
             ++pLine;
-            if (SaveMax())
-                SetMax(StrToInt(value));
+            if (SaveMax()) {
+                const int max = StrToInt(value);
+                if (MaxAllowed(max, fArray->MaxLimit, pLine - 1, pErrors))
+                    SetMax(max);
+            }
         } else if (StartsText(QStringLiteral("ObjectArray"), name)) {
             ++pLine;
             fArray->Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);

@@ -1,5 +1,6 @@
 #include "framework/propertylist.h"
 
+#include "framework/childlookup.h"
 #include "framework/compoundproperty.h"
 #include "framework/errorlist.h"
 #include "framework/fileproperty.h"
@@ -28,10 +29,28 @@ QString PairText(int a, int b)
 
 QString UnexpectedText(const QString &pName, const QString &pIndex)
 {
-    QString text = QStringLiteral("Unexpected \"") + pName;
+    QString quoted = pName.left(MessageQuoteLength + 1);
     if (!pIndex.isEmpty())
-        text += QStringLiteral("( ") + pIndex + QStringLiteral(" )");
-    return text + u'"';
+        quoted += QStringLiteral("( ") + pIndex.left(MessageQuoteLength + 1) + QStringLiteral(" )");
+    return QStringLiteral("Unexpected \"") + MessageQuote(quoted) + u'"';
+}
+
+// The number of blocks from the file's own down to pBlock, both counted.
+int NestingOf(const tPexBaseProperty *pBlock)
+{
+    int depth = 0;
+    for (; pBlock; pBlock = pBlock->Owner())
+        ++depth;
+    return depth;
+}
+
+// The keyword of the block that the line naming pName opens, read into pChild (which may be
+// none yet); nothing when the line opens no block that reads lines of its own.
+QString OpenedBlock(const QString &pName, const tPexBaseProperty *pChild)
+{
+    if (!pChild)
+        return BlockKeyword(pName);
+    return dynamic_cast<const tPexCompoundProperty *>(pChild) ? pChild->ClassType() : QString();
 }
 
 } // namespace
@@ -462,8 +481,11 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     const int lineCount = int(pFile.size());
     const QString endLine = fOwner ? fOwner->TerminationString() : QString();
     bool result = true;
-    int searchFrom = 0;
+    bool droppedAny = false;
+    tChildLookup lookup(fItems);
     tPexFileProperty *file = fOwner ? fOwner->OwnerFile() : nullptr;
+    // The children's blocks would be one level deeper than this list's owner.
+    const bool atDeepest = NestingOf(fOwner) >= MaxBlockNesting;
     const bool refuseUnreadable = file && file->RefusesUnreadableValues();
     tLineParts &parts = SharedLineParts();
     const QString &name = parts.Name;
@@ -493,17 +515,20 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
                 return result;
         }
 
-        // Files list the children in the tree's own order, so the search starts after the child
-        // matched last and wraps around: an array of thousands of items loads in linear time.
-        // Siblings never share name and index, so where the search starts changes nothing else.
-        tPexBaseProperty *child = nullptr;
-        const int count = Count();
-        for (int n = 0; n < count; ++n) {
-            const int at = (searchFrom + n) % count;
-            if (fItems[size_t(at)]->IsMe(name, index)) {
-                child = fItems[size_t(at)].get();
-                searchFrom = at + 1;
-                break;
+        tPexBaseProperty *child = lookup.Find(name, index);
+        if (atDeepest) {
+            const QString keyword = OpenedBlock(name, child);
+            if (!keyword.isEmpty()) {
+                result = false;
+                if (pErrors)
+                    pErrors->Add(es_Error, pLine - 1,
+                                 QStringLiteral("Blocks nested more than %1 deep are skipped: \"%2\"")
+                                     .arg(MaxBlockNesting)
+                                     .arg(MessageQuote(name)),
+                                 nullptr);
+                if (!SkipBlockLines(pFile, pLine, keyword))
+                    fOwner->ReportEndOfFile(pFile, pErrors);
+                continue;
             }
         }
         // The parts are shared with every reader below, so what is used after calling out is
@@ -519,6 +544,19 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
             child->SetValue(value);
             child->AbortLoad(pFile, pLine, pErrors);
             child->SetSaveWithFile(false);
+            continue;
+        }
+        if (!child && Count() > fOwner->MaxLimit) {
+            // Dropped, not kept: Max and the next save would otherwise go past the limit.
+            if (!droppedAny && pErrors)
+                pErrors->Add(es_Warning, pLine - 1,
+                             QStringLiteral("Warning - this list allows items 0 to %1 only; later items are dropped")
+                                 .arg(fOwner->MaxLimit),
+                             nullptr);
+            droppedAny = true;
+            const QString keyword = BlockKeyword(name);
+            if (!keyword.isEmpty() && !SkipBlockLines(pFile, pLine, keyword))
+                fOwner->ReportEndOfFile(pFile, pErrors);
             continue;
         }
         if (!child)
@@ -541,6 +579,27 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
     }
     SetIsDirty(false);
     return result;
+}
+
+bool SkipBlockLines(const QStringList &pFile, int &pLine, const QString &pKeyword)
+{
+    const QString endLine = QStringLiteral("End ") + pKeyword;
+    const QString nested = pKeyword + u' ';
+    tLineParts &parts = SharedLineParts();
+    const QString &name = parts.Name;
+    int depth = 0;
+    while (pLine < pFile.size()) {
+        if (!parts.Parse(pFile.at(pLine++)))
+            continue;
+        if (SameText(name, endLine)) {
+            if (depth == 0)
+                return true;
+            --depth;
+        } else if (StartsText(nested, name)) {
+            ++depth;
+        }
+    }
+    return false;
 }
 
 tPexBaseProperty *tPexPropertyList::CreateChild(const QString &Name, const QString &Index, const QString &Value,

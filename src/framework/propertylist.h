@@ -9,6 +9,11 @@
 class tErrorList;
 class tPexCompoundProperty;
 
+// How deep blocks may nest in a file, the file's own block counting as the first. The system's
+// own files nest seven deep; a deeper block is reported on its line and skipped whole, so that
+// no file can run the reader out of stack.
+inline constexpr int MaxBlockNesting = 100;
+
 // Throws the list-index error of the child lists: "List index out of bounds (<index>)".
 [[noreturn]] void ListIndexError(int pIndex);
 
@@ -166,6 +171,15 @@ private:
     // list, so without this a load would walk the whole array once per item.
     bool fHoldsUndoInformation = false;
 };
+
+// The block keyword that pText begins with, followed by a blank ("Object" for "Object Site"), or
+// nothing when it names no block.
+QString BlockKeyword(const QString &pText);
+
+// Passes over the lines of a block whose header was read, up to and including its end line
+// ("End " and pKeyword); blocks of the same keyword nested inside are passed over whole. Lines
+// that cannot be split are passed over too. False when the lines ran out first.
+bool SkipBlockLines(const QStringList &pFile, int &pLine, const QString &pKeyword);
 
 // The property of a block whose name begins with a block keyword and a blank ("Object Site"),
 // named by the rest of the text and owned by pOwner; none when no keyword matches.

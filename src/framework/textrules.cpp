@@ -81,6 +81,13 @@ QString TrimRightText(const QString &pText)
     return pText.left(last);
 }
 
+QString MessageQuote(const QString &pText)
+{
+    if (pText.size() <= MessageQuoteLength)
+        return pText;
+    return pText.left(MessageQuoteLength) + QStringLiteral("...");
+}
+
 int StrToInt(const QString &pText)
 {
     // Parsed here: QString::toInt skips Unicode white space itself, which the files' rule does
@@ -102,6 +109,6 @@ int StrToInt(const QString &pText)
             break;
     }
     if (i == firstDigit || i != text.size())
-        throw platform::Error(QStringLiteral("'%1' is not a valid integer value").arg(pText));
+        throw platform::Error(QStringLiteral("'%1' is not a valid integer value").arg(MessageQuote(pText)));
     return int(negative ? -magnitude : magnitude);
 }

@@ -27,7 +27,14 @@ bool IsBlankText(const QString &pText);
 // Without trailing characters of codes 0 to 32.
 QString TrimRightText(const QString &pText);
 
+// The longest text a message quotes whole.
+inline constexpr int MessageQuoteLength = 60;
+
+// pText as a message quotes it: a text longer than MessageQuoteLength is cut there and followed
+// by "...", so that no message grows with what a damaged file holds.
+QString MessageQuote(const QString &pText);
+
 // The decimal integer in pText, with an optional sign and characters of codes 0 to 32 around it;
 // anything else throws platform::Error with the conversion message
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value", the text quoted as MessageQuote gives it.
 int StrToInt(const QString &pText);

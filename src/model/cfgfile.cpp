@@ -1,6 +1,7 @@
 #include "model/cfgfile.h"
 
 #include "framework/objectarray.h"
+#include "framework/textrules.h"
 #include "framework/translation.h"
 #include "framework/typedproperties.h"
 #include "model/capcodes.h"
@@ -83,7 +84,7 @@ void TCfgFile::CheckIntegers()
     const auto replace = [this](tPexIntegerProperty *pProperty, const QString &pProblem, int pUsed) {
         AddError(es_Warning, 0, 0,
                  QStringLiteral("Warning - \"%1\" = %2 %3. %4 is used")
-                     .arg(pProperty->PropertyName(), pProperty->Value(), pProblem)
+                     .arg(pProperty->PropertyName(), MessageQuote(pProperty->Value()), pProblem)
                      .arg(pUsed),
                  pProperty);
         pProperty->SetValueAsInt(pUsed);

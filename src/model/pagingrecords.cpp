@@ -1,5 +1,6 @@
 #include "model/pagingrecords.h"
 
+#include "framework/textrules.h"
 #include "framework/typedproperties.h"
 #include "model/capcodes.h"
 #include "model/requestedseries.h"
@@ -41,7 +42,7 @@ QString PagerString(const QString &pText, const char *pName, int pAreaNumber, in
     if (pText.size() != PagerStringLength)
         UnsendableSetting(
             QStringLiteral("the %1 of %2, %3").arg(QLatin1String(pName), AreaName(pAreaNumber), ToneTypeName(pToneType)),
-            QStringLiteral("\"%1\" must have %2 characters").arg(pText).arg(PagerStringLength));
+            QStringLiteral("\"%1\" must have %2 characters").arg(MessageQuote(pText)).arg(PagerStringLength));
     return pText;
 }
 

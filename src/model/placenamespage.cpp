@@ -38,7 +38,7 @@ QString tCustomPlaceNames::GetDataToSend()
     const QString name = TextToSend(item->Name(), setting);
     // The panel's field would take the rest of a longer name for the next bytes of the record.
     if (name.size() > NameLength)
-        UnsendableSetting(setting, QStringLiteral("\"%1\" is longer than %2 characters").arg(name).arg(NameLength));
+        UnsendableSetting(setting, QStringLiteral("\"%1\" is longer than %2 characters").arg(MessageQuote(name)).arg(NameLength));
     const QString data = QString(QChar(n)) + name.leftJustified(NameLength) + QChar(0);
     CheckStatusBox();
     return data;

@@ -1,5 +1,6 @@
 #include "model/requestedseries.h"
 
+#include "framework/textrules.h"
 #include "platform/exception.h"
 
 // --- tLRequestedSeries --------------------------------------------------------------------
@@ -101,7 +102,7 @@ QString TextToSend(const QString &pText, const QString &pSetting)
 {
     for (QChar c : pText) {
         if (c.unicode() > 255)
-            UnsendableSetting(pSetting, QStringLiteral("\"%1\" holds a character above code 255").arg(pText));
+            UnsendableSetting(pSetting, QStringLiteral("\"%1\" holds a character above code 255").arg(MessageQuote(pText)));
     }
     return pText;
 }

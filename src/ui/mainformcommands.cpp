@@ -141,17 +141,23 @@ void TMainForm::FileOpenItemClick()
 
 namespace {
 
-// The problems a load recorded, at most ten of them, one per line.
+// The problems a load recorded, at most ten of them, one per line and each cut to a width a
+// box can show: however many or long the problems of a damaged file, the box stays readable.
 QString LoadProblems(tErrorList *pErrors)
 {
     constexpr int Shown = 10;
+    constexpr int Width = 200;
     QStringList lines;
     pErrors->Assign(lines);
     const qsizetype more = lines.size() - Shown;
-    if (more > 0) {
+    if (more > 0)
         lines = lines.mid(0, Shown);
-        lines << QStringLiteral("... and %1 more").arg(more);
+    for (QString &line : lines) {
+        if (line.size() > Width)
+            line = line.left(Width) + QStringLiteral("...");
     }
+    if (more > 0)
+        lines << QStringLiteral("... and %1 more").arg(more);
     return lines.join(u'\n');
 }
 

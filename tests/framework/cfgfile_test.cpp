@@ -69,7 +69,7 @@ TEST(CfgFile, NamedFileMustExist)
     testing_support::TempFolder dir;
     CfgTree t;
     EXPECT_FALSE(t.file->Load(dir.file("none.cfg")));
-    EXPECT_EQ(t.file->ErrorList()->Error(0)->ErrorText(), "Empty File");
+    EXPECT_EQ(t.file->ErrorList()->Error(0)->ErrorText(), "No such file or directory");
     WriteBytes(dir.file("named.cfg"), "file cfg\r\n  DECT Digits = 4\r\nEnd File\r\n");
     EXPECT_TRUE(t.file->Load(dir.file("named.cfg")));
     EXPECT_EQ(t.digits->Value(), "4");

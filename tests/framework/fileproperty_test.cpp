@@ -133,7 +133,7 @@ TEST(FileProperty, HeaderVariantsAndUnreadableFiles)
         {"wrong file", "File Other\r\n" + body, false, {"Error - wrong file"}, {}, "old"},
         {"keyword only", "File\r\n" + body, false, {"Error - wrong file"}, {}, "old"},
         {"empty", "", false, {"Empty File"}, {}, "old"},
-        {"missing", "<none>", false, {"Empty File"}, {}, "old"},
+        {"missing", "<none>", false, {"No such file or directory"}, {}, "old"},
         {"cut off", "File Site\r\n  Name = new\r\n", false, {"Unexpected end of file"}, {false}, "new"},
     };
     for (const Case &c : cases) {
@@ -161,12 +161,12 @@ TEST(FileProperty, HeaderVariantsAndUnreadableFiles)
     }
 }
 
-TEST(FileProperty, DirectoryReadsAsAnEmptyFile)
+TEST(FileProperty, AFolderIsRefusedWithTheSystemsReason)
 {
     testing_support::TempFolder dir;
     SiteTree t;
     EXPECT_FALSE(t.file->Load(dir.path()));
-    EXPECT_EQ(ErrorTexts(t.file.get()), QStringList({"Empty File"}));
+    EXPECT_EQ(ErrorTexts(t.file.get()), QStringList({"file to open is a directory"}));
     EXPECT_TRUE(t.file->FileName().isEmpty());
 }
 

@@ -226,21 +226,47 @@ TEST(ObjectArray, LoadsItemBlocksWithAndWithoutMax)
     }
 }
 
-TEST(ObjectArray, MaxAboveTheLimitIsRefusedAndTheItemsStillLoad)
+TEST(ObjectArray, ItemsPastTheLimitAreDroppedWithAWarning)
 {
-    RecordTree t;
-    t.records->MaxLimit = 1;
-    tErrorList errors;
-    EXPECT_TRUE(t.root->LoadLines({"Object Root", "  ObjectArray Records", "    Max = 2", "    Object Item( 0 )",
-                                   "      Name = a", "    End Object", "  End ObjectArray", "End Object"},
-                                  &errors));
-    ASSERT_EQ(errors.Count(), 2);
-    EXPECT_EQ(errors.Error(0)->ErrorText(), "Max = 2 is larger than this list allows (1)");
-    EXPECT_EQ(errors.Error(0)->ErrorLine(), 2);
-    // A refused Max counts as none given, so the size comes from the items read.
-    EXPECT_EQ(errors.Error(1)->ErrorText(), "Warning - array size not specified. Will be calculated");
-    EXPECT_EQ(t.records->Max(), 0);
-    EXPECT_EQ(t.Record(0)->Name->Value(), "a");
+    const QString dropped = "7 2 Warning - this list allows items 0 to 1 only; later items are dropped";
+    const QString unspecified = "13 0 Warning - array size not specified. Will be calculated";
+    struct Case
+    {
+        const char *what;
+        QStringList size; // the lines ahead of the items
+        QStringList errors;
+    };
+    const Case cases[] = {
+        // A refused Max counts as none given, so the size comes from the items kept.
+        {"a Max above the limit",
+         {"    Max = 2"},
+         {"1 1 Max = 2 is larger than this list allows (1)", dropped, unspecified}},
+        {"no Max", {}, {dropped, unspecified}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordTree t;
+        t.records->MaxLimit = 1;
+        QStringList lines{"Object Root", "  ObjectArray Records"};
+        lines << c.size;
+        // An item of each kind past the limit: a block with a nested block, and a line.
+        lines << "    Object Item( 0 )" << "      Name = a" << "    End Object" << "    Object Item( 1 )"
+              << "    End Object" << "    Object Item( 2 )" << "      Object Inner" << "      End Object"
+              << "    End Object" << "    Item( 3 ) = d" << "  End ObjectArray" << "End Object";
+        tErrorList errors;
+        EXPECT_TRUE(t.root->LoadLines(lines, &errors));
+        QStringList texts;
+        for (int i = 0; i < errors.Count(); ++i) {
+            const tError *e = errors.Error(i);
+            // Counted as if the size lines were not there.
+            const int line = e->ErrorLine() - int(c.size.size());
+            texts << QStringLiteral("%1 %2 %3").arg(line).arg(int(e->Severity())).arg(e->ErrorText());
+        }
+        EXPECT_EQ(texts, c.errors);
+        EXPECT_EQ(t.records->Max(), 1);
+        EXPECT_EQ(t.Indexes(), "0 1");
+        EXPECT_EQ(t.Record(0)->Name->Value(), "a");
+    }
 }
 
 TEST(ObjectArray, AddTakesAPropertyOfItsClassOnly)
@@ -350,6 +376,20 @@ TEST(ObjectList, ReadsMaxAndTheArrayBlockAheadOfItsOtherChildren)
     EXPECT_EQ(list->Max(), 2);
     EXPECT_EQ(list->GetItem(1)->Value(), "b");
     EXPECT_TRUE(list->Flag->ValueAsBool());
+}
+
+TEST(ObjectList, AMaxAboveItsArraysLimitIsRefused)
+{
+    tValueTree t;
+    auto *list = NewProperty<tFlaggedList>("IDs", t.root.get());
+    list->Array()->MaxLimit = 3;
+    tErrorList errors;
+    t.root->LoadLines({"Object Root", "  ObjectList IDs", "    Max = 100000000", "  End ObjectList", "End Object"},
+                      &errors);
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.Error(0)->ErrorText(), "Max = 100000000 is larger than this list allows (3)");
+    EXPECT_EQ(errors.Error(0)->ErrorLine(), 2);
+    EXPECT_EQ(list->Max(), -1);
 }
 
 TEST(ObjectList, ActiveChildStaysWithinMax)

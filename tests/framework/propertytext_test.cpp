@@ -2,6 +2,8 @@
 
 #include "propertytree.h"
 
+#include "framework/textrules.h"
+
 #include <gtest/gtest.h>
 
 using namespace property_testing;
@@ -163,6 +165,18 @@ TEST(PropertyText, UnexpectedChildIsReportedOnceSkippedAndNotWrittenBack)
     EXPECT_TRUE(saved.filter("Inner").isEmpty());
 }
 
+TEST(PropertyText, AnUnexpectedLineIsQuotedCutToAReadableLength)
+{
+    // A line without end in a damaged file can be megabytes long.
+    const QString start(MessageQuoteLength - 3, u'n');
+    Site site;
+    tErrorList errors;
+    site.root->LoadLines({"Object Site", start + "( 12345 ) = " + QString(1 << 20, u'v'), "End Object"}, &errors);
+    site.root->LoadLines({"Object Site", start + QString(1 << 20, u'n'), "End Object"}, &errors);
+    EXPECT_EQ(ErrorTexts(errors), QStringList({"2 0 Unexpected \"" + start + "( 1...\"",
+                                               "2 0 Unexpected \"" + start + "nnn...\""}));
+}
+
 TEST(PropertyText, CutFileReportsEveryOpenBlock)
 {
     struct Case
@@ -223,4 +237,42 @@ TEST(PropertyText, UnknownLinesOfAnOpenBlockAreCreatedByKeyword)
     EXPECT_EQ(created->Entry(0)->Index(), "2");
     EXPECT_EQ(static_cast<tPexSimpleProperty *>(open->Entry(1))->Comment(), "c");
     EXPECT_EQ(open->Entry(2)->Value(), "l");
+}
+
+TEST(PropertyText, BlocksNestedTooDeeplyAreSkippedOnTheirLine)
+{
+    // Deep enough to run the reader out of stack, were every level read. An array takes any
+    // block it does not know, so each level is read into a new one.
+    constexpr int Depth = 20000;
+    class tOpenBlock : public tPexCompoundProperty
+    {
+    public:
+        using tPexCompoundProperty::tPexCompoundProperty;
+        bool ChildMustExist() const override { return false; }
+    };
+    auto root = NewRootProperty<tTestRoot>("Root", nullptr);
+    auto *open = NewProperty<tOpenBlock>("Open", root.get());
+    QStringList text{"Object Root", "  Object Open"};
+    for (int i = 0; i < Depth; ++i)
+        text << "ObjectArray Level";
+    for (int i = 0; i < Depth; ++i)
+        text << "End ObjectArray";
+    text << "    After = read" << "  End Object" << "End Object";
+
+    tErrorList errors;
+    EXPECT_TRUE(root->LoadLines(text, &errors));
+    // "Root" is the first level and "Open" the second, so the Level block on line n is the
+    // (n + 1)th: the first one past the limit starts on line MaxBlockNesting.
+    // Beside it, each array read tells that its size came from its items.
+    EXPECT_EQ(ErrorTexts(errors).filter("nested"),
+              QStringList({QStringLiteral("%1 1 Blocks nested more than %2 deep are skipped: \"ObjectArray Level\"")
+                               .arg(MaxBlockNesting)
+                               .arg(MaxBlockNesting)}));
+    int levels = 0;
+    for (tPexCompoundProperty *block = open; block->Count() > 0;
+         block = dynamic_cast<tPexCompoundProperty *>(block->Entry(0)))
+        ++levels;
+    EXPECT_EQ(levels, MaxBlockNesting - 2);
+    EXPECT_EQ(open->Entry(1)->PropertyName(), "After");
+    EXPECT_EQ(open->Entry(1)->Value(), "read");
 }

@@ -54,3 +54,17 @@ TEST(TextRules, TrimRightTextKeepsTheFrontAndUnicodeSpaces)
     EXPECT_EQ(TrimRightText(QString(" \x01 ")), "");
     EXPECT_EQ(TrimRightText(QString("a") + QChar(0x00A0)), QString("a") + QChar(0x00A0));
 }
+
+TEST(TextRules, AQuotedTextIsCutToAReadableLength)
+{
+    const QString longest(MessageQuoteLength, u'7');
+    const QString longer = longest + u'x';
+    EXPECT_EQ(MessageQuote(longest), longest);
+    EXPECT_EQ(MessageQuote(longer), longest + "...");
+    try {
+        StrToInt(longer + QString(1 << 20, u'x'));
+        ADD_FAILURE() << "no number";
+    } catch (const platform::Error &e) {
+        EXPECT_EQ(e.message(), "'" + longest + "...' is not a valid integer value");
+    }
+}

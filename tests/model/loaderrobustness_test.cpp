@@ -1,5 +1,13 @@
 // Inputs that once brought a file loader down. Whatever a file holds, loading it ends in a loaded
 // tree or a failed load, and the lists the records and editors reach by number stay whole.
+#include "hostilefiles.h"
+
+#include "framework/errorlist.h"
+#include "framework/propertylist.h"
+#include "model/cfgfile.h"
+#include "model/callerids.h"
+#include "model/custnames.h"
+#include "model/loopdevices.h"
 #include "model/loopgroups.h"
 #include "model/loopzones.h"
 #include "model/sitefile.h"
@@ -13,6 +21,23 @@
 #include <ostream>
 
 namespace {
+
+QString WriteFile(const testing_support::TempFolder &pFolder, const QString &pName, const QByteArray &pBytes)
+{
+    const QString name = pFolder.file(pName);
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pBytes);
+    return name;
+}
+
+// "Line n: text" for each problem of a load.
+QStringList Problems(tErrorList *pErrors)
+{
+    QStringList lines;
+    pErrors->Assign(lines);
+    return lines;
+}
 
 // A long-format site file holding pLine within the nested blocks pBlocks ("Object Config Data"
 // and so on), each closed again.
@@ -83,5 +108,66 @@ INSTANTIATE_TEST_SUITE_P(LoaderRobustness, SiteFileLoad, ::testing::ValuesIn(Sit
                                  .remove(u'-')
                                  .toStdString();
                          });
+
+// Nested deep enough to run the reader out of stack: the deep part is skipped and reported on
+// the line of its first block, the rest of the file is read.
+TEST(LoaderRobustness, DeeplyNestedBlocksAreSkippedOnTheLineOfTheFirstTooDeep)
+{
+    constexpr int Depth = 20000;
+    const QString skipped = QStringLiteral("Blocks nested more than %1 deep are skipped: ").arg(MaxBlockNesting);
+    testing_support::TempFolder folder;
+
+    tPropertyPtr<TLumetraSiteFileNew> site =
+        NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
+    // "Custom Names" is the fifth level and its first nested block starts on line 6.
+    EXPECT_TRUE(site->Load(WriteFile(folder, QStringLiteral("nested.NLF"), hostile_files::NestedSiteFile(Depth))));
+    const int siteLine = 6 + MaxBlockNesting - 5;
+    EXPECT_EQ(Problems(site->ErrorList()).filter(skipped),
+              QStringList(QStringLiteral("Line %1:          ").arg(siteLine) + skipped
+                          + QStringLiteral("\"ObjectArray Custom Names\"")));
+    EXPECT_EQ(site->RVXCustNames()->Max(), 44);
+    QStringList saved;
+    site->Save(saved, false, 0);
+    EXPECT_EQ(saved.filter(QStringLiteral("ObjectArray Custom Names")).size(), 1);
+
+    tPropertyPtr<TCfgFile> cfg = NewRootProperty<TCfgFile>();
+    EXPECT_TRUE(cfg->Load(WriteFile(folder, QStringLiteral("nested.cfg"), hostile_files::NestedCfgFile(Depth))));
+    // "Standard Names" is the second level and its first nested block starts on line 2.
+    const int cfgLine = 2 + MaxBlockNesting - 2;
+    EXPECT_EQ(Problems(cfg->ErrorList()).filter(skipped),
+              QStringList(QStringLiteral("Line %1:          ").arg(cfgLine) + skipped
+                          + QStringLiteral("\"ObjectArray Standard Names\"")));
+}
+
+// Items past what a list allows are dropped with a warning, so neither its Max nor a save
+// goes past them.
+TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
+{
+    testing_support::TempFolder folder;
+    tPropertyPtr<TLumetraSiteFileNew> site =
+        NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
+
+    site->Load(WriteFile(folder, QStringLiteral("devices.NLF"), hostile_files::DeviceSiteFile(300)));
+    // Lines 0 to 6 lead up to the items; item n starts on line 7 + 4 n.
+    EXPECT_EQ(Problems(site->ErrorList()),
+              QStringList({QStringLiteral("Line 6:").leftJustified(19) + "Max = 299 is larger than this list allows (256)",
+                           QStringLiteral("Line %1:").arg(7 + 4 * 257).leftJustified(19)
+                               + "Warning - this list allows items 0 to 256 only; later items are dropped",
+                           QStringLiteral("Line %1:").arg(7 + 4 * 300 + 1).leftJustified(19)
+                               + "Warning - array size not specified. Will be calculated"}));
+    EXPECT_EQ(site->Max_Device(), 256);
+    EXPECT_EQ(site->Device()->Item(256)->Name(), QStringLiteral("D256"));
+    QStringList saved;
+    site->Save(saved, false, 0);
+    EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 256 )")).size(), 1);
+    EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 257 )")).size(), 0);
+
+    site->Load(WriteFile(folder, QStringLiteral("callers.NLF"), hostile_files::CallerIDSiteFile(300)));
+    EXPECT_EQ(site->CallerIDList()->Max(), 255);
+    saved.clear();
+    site->Save(saved, false, 0);
+    EXPECT_EQ(saved.filter(QStringLiteral("Item( 255 ) = Caller 255")).size(), 1);
+    EXPECT_EQ(saved.filter(QStringLiteral("Item( 256 ) = ")).size(), 0);
+}
 
 } // namespace

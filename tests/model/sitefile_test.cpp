@@ -546,9 +546,9 @@ TEST(SiteFile, AFileThatCannotBeReadLeavesTheConfigurationAsItWas)
         QString path;
         QString error;
     } cases[] = {
-        {dir.file("missing.nlf"), "Empty File"},
+        {dir.file("missing.nlf"), "No such file or directory"},
         {dir.file("empty.nlf"), "Empty File"},
-        {dir.path(), "Empty File"},
+        {dir.path(), "file to open is a directory"},
         {dir.file("other.nlf"), "Error - wrong file"},
         {dir.file("binary.nlf"), "Error - wrong file"},
     };

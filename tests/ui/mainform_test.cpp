@@ -2,11 +2,13 @@
 // and new setup, offscreen with scripted boxes and dialogs.
 
 #include "framework/registry.h"
+#include "framework/textrules.h"
 #include "framework/savedialog.h"
 #include "framework/scriptedquestion.h"
 #include "framework/memoproperty.h"
 #include "framework/undoredo.h"
 #include "mainformfixture.h"
+#include "model/hostilefiles.h"
 #include "model/populatedsite.h"
 #include "model/loopdevices.h"
 #include "model/pagingmode.h"
@@ -214,6 +216,40 @@ TEST_F(MainFormTest, OpeningShowsWhatTheReadMetAndACancelShowsNothing)
     Form->FileOpenItemClick();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - bad"));
     EXPECT_EQ(Site().ClientName(), QStringLiteral("Acme"));
+}
+
+TEST_F(MainFormTest, TheOpeningsMessageStaysShortHoweverLongOrManyTheProblems)
+{
+    const auto write = [&](const char *pName, const QByteArray &pBytes) {
+        QFile file(Files.file(QString::fromLatin1(pName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pBytes);
+    };
+    const auto problem = [](int pLine, const QString &pText) {
+        return QStringLiteral("Line %1:").arg(pLine).leftJustified(19) + pText;
+    };
+    const QString unexpected = QStringLiteral("Unexpected \"") + QString(MessageQuoteLength, u'x') + "...\"";
+    // A megabyte on one line without a line end.
+    write("unended.NLF", hostile_files::UnendedLineSiteFile(1 << 20));
+    Dialogs.choose(Files.file(QStringLiteral("unended.NLF")));
+    Messages.expect(QStringLiteral("The site file could not be read whole:\n\n") + problem(2, unexpected) + "\n"
+                    + problem(2, QStringLiteral("Unexpected end of file")));
+    Form->FileOpenItemClick();
+
+    // Thirty such lines: the first ten of the problems and how many more there are.
+    QByteArray lines = "File Lumetra Site File\r\n";
+    QStringList shown;
+    for (int i = 1; i <= 30; ++i) {
+        const QByteArray line = QByteArray::number(i) + QByteArray(100000, 'x');
+        lines += line + "\r\n";
+        if (i <= 10)
+            shown << problem(i + 1, "Unexpected \"" + QString::fromLatin1(line.left(MessageQuoteLength)) + "...\"");
+    }
+    write("many.NLF", lines + "End File\r\n");
+    Dialogs.choose(Files.file(QStringLiteral("many.NLF")));
+    Messages.expect(QStringLiteral("The site file could not be read whole:\n\n") + shown.join(u'\n')
+                    + QStringLiteral("\n... and 20 more"));
+    Form->FileOpenItemClick();
 }
 
 TEST_F(MainFormTest, NewAnsweredNoChangesNothing)

@@ -1,0 +1,71 @@
+#include "framework/childlookup.h"
+
+namespace {
+
+// pName and pIndex with ASCII letters in lower case, as one key.
+QString Key(QStringView pName, QStringView pIndex)
+{
+    QString key;
+    key.reserve(pName.size() + 1 + pIndex.size());
+    const auto append = [&key](QStringView pText) {
+        for (QChar c : pText) {
+            const char16_t u = c.unicode();
+            key += (u >= u'A' && u <= u'Z') ? QChar(u + (u'a' - u'A')) : c;
+        }
+    };
+    append(pName);
+    key += QChar(0x1F);
+    append(pIndex);
+    return key;
+}
+
+} // namespace
+
+tPexBaseProperty *tChildLookup::Find(const QString &pName, const QString &pIndex)
+{
+    const size_t count = fItems.size();
+    if (fNext < count && fItems[fNext]->IsMe(pName, pIndex))
+        return fItems[fNext++].get();
+    if (fKeyed > count)
+        Rebuild();
+    while (fKeyed < count)
+        AddKeys(fKeyed++);
+    const auto found = fByKey.constFind(Key(pName, pIndex));
+    if (found == fByKey.constEnd())
+        return nullptr;
+    size_t at = *found;
+    if (at >= count || !fItems[at]->IsMe(pName, pIndex)) {
+        // The list changed in its middle meanwhile.
+        Rebuild();
+        while (fKeyed < count)
+            AddKeys(fKeyed++);
+        const auto again = fByKey.constFind(Key(pName, pIndex));
+        if (again == fByKey.constEnd())
+            return nullptr;
+        at = *again;
+    }
+    fNext = at + 1;
+    return fItems[at].get();
+}
+
+void tChildLookup::Rebuild()
+{
+    fByKey.clear();
+    fKeyed = 0;
+}
+
+// The names a line may give the child at pAt: its own, and the block keyword followed by it.
+// The first child with a key keeps it, as a search in order would find it first.
+void tChildLookup::AddKeys(size_t pAt)
+{
+    const tPexBaseProperty *child = fItems[pAt].get();
+    const QString index = child->Indexed() ? child->Index() : QString();
+    const auto keep = [this, pAt](const QString &pKey) {
+        if (!fByKey.contains(pKey))
+            fByKey.insert(pKey, pAt);
+    };
+    keep(Key(child->PropertyName(), index));
+    const QString type = child->ClassType();
+    if (!type.isEmpty())
+        keep(Key(type + u' ' + child->PropertyName(), index));
+}
