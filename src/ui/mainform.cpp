@@ -44,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -180,7 +181,7 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     fStatusBarConnection = new QStatusBar(this);
     fStatusBarConnection->setObjectName(QStringLiteral("StatusBarConnection"));
     fStatusBarConnection->setSizeGripEnabled(true);
-    fStatusBarConnection->showMessage(QStringLiteral("Connection Status:"));
+    fStatusBarConnection->showMessage(fConnectionText);
     setStatusBar(fStatusBarConnection);
 
     fData = std::make_unique<TData>(this, pCfgFileName);
@@ -492,6 +493,18 @@ void TMainForm::CommitCellEditor()
 // window's commands instead, wherever the focus is. A field that lets them through to the
 // window's shortcuts does not get here; one that claims them (every text field does) would
 // have them as a key press, which is taken here.
+bool TMainForm::event(QEvent *event)
+{
+    // A menu's hint replaces the bar's message and clears it when the menu closes. The
+    // connection status is the bar's standing text: it comes back after the hint instead of
+    // leaving the bar empty until the link next changes state.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
+        fStatusBarConnection->showMessage(fConnectionText);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()

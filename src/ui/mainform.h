@@ -181,6 +181,7 @@ public:
 
 protected:
     // Undo and Redo keys pressed in any field of the window reach the model's history.
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -262,6 +263,7 @@ private:
     TEventLogSheet *fEventLogSheet = nullptr;
     QPlainTextEdit *fMemoComments = nullptr;
     QStatusBar *fStatusBarConnection = nullptr;
+    QString fConnectionText = QStringLiteral("Connection Status:");
     QTimer *fTimer1 = nullptr;
     QTimer *fTimer2 = nullptr;
 

@@ -118,7 +118,8 @@ void TMainForm::btnSavetoPanelClick()
 
 void TMainForm::SetConnectionStatus(const QString &pText)
 {
-    fStatusBarConnection->showMessage(Translate(QStringLiteral("Connection Status")) + QStringLiteral(": ") + pText);
+    fConnectionText = Translate(QStringLiteral("Connection Status")) + QStringLiteral(": ") + pText;
+    fStatusBarConnection->showMessage(fConnectionText);
 }
 
 void TMainForm::Timer1Timer()

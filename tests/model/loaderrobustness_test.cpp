@@ -154,7 +154,8 @@ TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
                            QStringLiteral("Line %1:").arg(7 + 4 * 257).leftJustified(19)
                                + "Warning - this list allows items 0 to 256 only; later items are dropped",
                            QStringLiteral("Line %1:").arg(7 + 4 * 300 + 1).leftJustified(19)
-                               + "Warning - array size not specified. Will be calculated"}));
+                               + "Warning - array size not specified. Will be calculated",
+                           QStringLiteral("Warning - \"Zone\" held no items 0 to 64; restored as new zones")}));
     EXPECT_EQ(site->Max_Device(), 256);
     EXPECT_EQ(site->Device()->Item(256)->Name(), QStringLiteral("D256"));
     QStringList saved;

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -93,6 +95,21 @@ TEST_F(MainFormTest, TheCaptionFollowsTheFileNameAndItsDirtyState)
     EXPECT_FALSE(Action("FileSaveItem")->isEnabled());
     Site().SetClientName(QStringLiteral("Acme 2"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - Site1 (Modified)"));
+}
+
+// A menu's hint takes the status bar while the menu is open; the connection status comes back
+// when the hint ends instead of leaving the bar empty until the link changes state.
+TEST_F(MainFormTest, TheConnectionStatusComesBackAfterAMenuHint)
+{
+    QStatusBar *bar = Find<QStatusBar>("StatusBarConnection");
+    const QString standing = bar->currentMessage();
+    ASSERT_TRUE(standing.startsWith(QStringLiteral("Connection Status:")));
+    QStatusTipEvent hint(QStringLiteral("Save the current file"));
+    QApplication::sendEvent(Form.get(), &hint);
+    EXPECT_EQ(bar->currentMessage(), QStringLiteral("Save the current file"));
+    QStatusTipEvent ended{QString()};
+    QApplication::sendEvent(Form.get(), &ended);
+    EXPECT_EQ(bar->currentMessage(), standing);
 }
 
 TEST(MainFormStartup, DirtyChangesBeforeTheWindowShowsLeaveTheCaption)
@@ -233,10 +250,12 @@ TEST_F(MainFormTest, TheOpeningsMessageStaysShortHoweverLongOrManyTheProblems)
     write("unended.NLF", hostile_files::UnendedLineSiteFile(1 << 20));
     Dialogs.choose(Files.file(QStringLiteral("unended.NLF")));
     Messages.expect(QStringLiteral("The site file could not be read whole:\n\n") + problem(2, unexpected) + "\n"
-                    + problem(2, QStringLiteral("Unexpected end of file")));
+                    + problem(2, QStringLiteral("Unexpected end of file")) + "\n"
+                    + QStringLiteral("Warning - \"Zone\" held no items 0 to 64; restored as new zones"));
     Form->FileOpenItemClick();
 
-    // Thirty such lines: the first ten of the problems and how many more there are.
+    // Thirty such lines: the first ten of the problems and how many more there are (the rest of
+    // the thirty and the zones the file left out).
     QByteArray lines = "File Lumetra Site File\r\n";
     QStringList shown;
     for (int i = 1; i <= 30; ++i) {
@@ -248,7 +267,7 @@ TEST_F(MainFormTest, TheOpeningsMessageStaysShortHoweverLongOrManyTheProblems)
     write("many.NLF", lines + "End File\r\n");
     Dialogs.choose(Files.file(QStringLiteral("many.NLF")));
     Messages.expect(QStringLiteral("The site file could not be read whole:\n\n") + shown.join(u'\n')
-                    + QStringLiteral("\n... and 20 more"));
+                    + QStringLiteral("\n... and 21 more"));
     Form->FileOpenItemClick();
 }
 
