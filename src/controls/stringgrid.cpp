@@ -59,6 +59,16 @@ private:
     StringGrid *m_grid;
 };
 
+// A grid draws its own title rows and columns: Qt's headers stay hidden, and a width or height
+// of one pixel is allowed, as the grid's columns may be that narrow.
+void HideHeaders(QTableView &pView)
+{
+    pView.horizontalHeader()->hide();
+    pView.verticalHeader()->hide();
+    pView.horizontalHeader()->setMinimumSectionSize(1);
+    pView.verticalHeader()->setMinimumSectionSize(1);
+}
+
 // The grid's title rows shown a second time, over the top of its viewport, so that they stay in
 // view while the data rows scroll beneath them. They show the grid's own model; a click on them
 // reaches nothing (a title is never selected, and the data row under them must not be), and the
@@ -70,10 +80,7 @@ public:
         : QTableView(grid)
         , m_grid(grid)
     {
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(1);
-        verticalHeader()->setMinimumSectionSize(1);
+        HideHeaders(*this);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,10 +132,7 @@ private:
 StringGrid::StringGrid(QWidget *parent)
     : QTableWidget(5, 5, parent)
 {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setMinimumSectionSize(1);
+    HideHeaders(*this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new StringGridDelegate(this));

@@ -28,24 +28,26 @@ tPexBaseProperty *tChildLookup::Find(const QString &pName, const QString &pIndex
         return fItems[fNext++].get();
     if (fKeyed > count)
         Rebuild();
-    while (fKeyed < count)
+    std::optional<size_t> at = KeyedPosition(pName, pIndex, count);
+    if (at && (*at >= count || !fItems[*at]->IsMe(pName, pIndex))) {
+        // The list changed in its middle meanwhile.
+        Rebuild();
+        at = KeyedPosition(pName, pIndex, count);
+    }
+    if (!at)
+        return nullptr;
+    fNext = *at + 1;
+    return fItems[*at].get();
+}
+
+std::optional<size_t> tChildLookup::KeyedPosition(const QString &pName, const QString &pIndex, size_t pCount)
+{
+    while (fKeyed < pCount)
         AddKeys(fKeyed++);
     const auto found = fByKey.constFind(Key(pName, pIndex));
     if (found == fByKey.constEnd())
-        return nullptr;
-    size_t at = *found;
-    if (at >= count || !fItems[at]->IsMe(pName, pIndex)) {
-        // The list changed in its middle meanwhile.
-        Rebuild();
-        while (fKeyed < count)
-            AddKeys(fKeyed++);
-        const auto again = fByKey.constFind(Key(pName, pIndex));
-        if (again == fByKey.constEnd())
-            return nullptr;
-        at = *again;
-    }
-    fNext = at + 1;
-    return fItems[at].get();
+        return std::nullopt;
+    return *found;
 }
 
 void tChildLookup::Rebuild()

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Finds the child of a list that a file's line names, as IsMe decides. Files list the children in
@@ -21,6 +22,8 @@ public:
 
 private:
     void Rebuild();
+    // Keys the children not yet keyed, then answers where the name and index were keyed.
+    std::optional<size_t> KeyedPosition(const QString &pName, const QString &pIndex, size_t pCount);
     void AddKeys(size_t pAt);
 
     const std::vector<tPropertyPtr<tPexBaseProperty>> &fItems;

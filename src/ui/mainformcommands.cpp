@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -304,32 +305,38 @@ void TMainForm::HelpAboutItemClick()
     AboutBox().exec();
 }
 
+namespace {
+
+// The window's dialogs are made on first use and owned by the window (their Qt parent), which
+// keeps the pointer instead of finding the form again.
+template <typename Form, typename... Args>
+Form &MadeOnFirstUse(Form *&pForm, Args &&...pArgs)
+{
+    if (!pForm)
+        pForm = new Form(std::forward<Args>(pArgs)...);
+    return *pForm;
+}
+
+} // namespace
+
 TAboutBox &TMainForm::AboutBox()
 {
-    if (!fAboutBox)
-        fAboutBox = new TAboutBox(this);
-    return *fAboutBox;
+    return MadeOnFirstUse(fAboutBox, this);
 }
 
 TCommSelectForm &TMainForm::CommSelectForm()
 {
-    if (!fCommSelectForm)
-        fCommSelectForm = new TCommSelectForm(this);
-    return *fCommSelectForm;
+    return MadeOnFirstUse(fCommSelectForm, this);
 }
 
 TFormGUICfg &TMainForm::FormGUICfg()
 {
-    if (!fFormGUICfg)
-        fFormGUICfg = new TFormGUICfg(this);
-    return *fFormGUICfg;
+    return MadeOnFirstUse(fFormGUICfg, this);
 }
 
 TfrmPrint &TMainForm::frmPrint()
 {
-    if (!fPrint)
-        fPrint = new TfrmPrint(*fData, nullptr, this);
-    return *fPrint;
+    return MadeOnFirstUse(fPrint, *fData, nullptr, this);
 }
 
 // --- page switching -------------------------------------------------------------------------
