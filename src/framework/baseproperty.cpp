@@ -8,7 +8,6 @@
 
 #include <QVariant>
 
-#include <algorithm>
 
 tPexBaseProperty::tPexBaseProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner)
     : fPropertyName(TrimText(pPropertyName))
@@ -272,27 +271,6 @@ void tPexBaseProperty::SetData(void *pData)
     fData = pData;
 }
 
-void tPexBaseProperty::AfterRemoveInterest()
-{
-}
-
-void tPexBaseProperty::AfterReinstateInterest()
-{
-}
-
-void tPexBaseProperty::ObjectRemoved(tPexBaseProperty *)
-{
-}
-
-void tPexBaseProperty::ObjectReinstated(tPexBaseProperty *)
-{
-}
-
-bool tPexBaseProperty::AllowDestroy(tPexBaseProperty *)
-{
-    return true;
-}
-
 void tPexBaseProperty::UpdateEditor()
 {
     if (fGUILabel)
@@ -327,12 +305,10 @@ void tPexBaseProperty::AfterRedo(tPexBaseProperty *pObject, tPexFileUndoAction p
 
 void tPexBaseProperty::OnDestroy()
 {
-    RemoveInterest();
 }
 
 void tPexBaseProperty::OnUnDestroy()
 {
-    ReinstateInterest();
 }
 
 void tPexBaseProperty::Assign(tPexBaseProperty *pFrom, bool AllowUndo)
@@ -345,12 +321,7 @@ void tPexBaseProperty::Assign(tPexBaseProperty *pFrom, bool AllowUndo)
 
 bool tPexBaseProperty::CanDestroy()
 {
-    bool allowed = true;
-    for (tPexBaseProperty *party : fInterestedParties) {
-        if (!party->AllowDestroy(this))
-            allowed = false;
-    }
-    return allowed;
+    return true;
 }
 
 void tPexBaseProperty::OnCompleteUndo()
@@ -440,32 +411,6 @@ bool tPexBaseProperty::MatchesDataOnDevice()
     return !DeviceComparisonApplies() || GetValue() == fValueOnDevice;
 }
 
-void tPexBaseProperty::RemoveInterest()
-{
-    if (!fInterestBelow)
-        return;
-    try {
-        for (auto it = fInterestedParties.rbegin(); it != fInterestedParties.rend(); ++it)
-            (*it)->ObjectRemoved(this);
-    } catch (...) {
-        return;
-    }
-    AfterRemoveInterest();
-}
-
-void tPexBaseProperty::ReinstateInterest()
-{
-    if (!fInterestBelow)
-        return;
-    try {
-        for (tPexBaseProperty *party : fInterestedParties)
-            party->ObjectReinstated(this);
-    } catch (...) {
-        return;
-    }
-    AfterReinstateInterest();
-}
-
 void tPexBaseProperty::AfterLoad()
 {
 }
@@ -527,27 +472,6 @@ bool tPexBaseProperty::IsMe(const QString &pName, const QString &pIndex) const
 QString tPexBaseProperty::TranslateValue(const QString &Value)
 {
     return OnTranslateValue ? OnTranslateValue(Value) : Value;
-}
-
-void tPexBaseProperty::RegisterInterest(tPexBaseProperty *pPexObject)
-{
-    if (std::find(fInterestedParties.begin(), fInterestedParties.end(), pPexObject) == fInterestedParties.end())
-        fInterestedParties.push_back(pPexObject);
-    NoteInterestBelow();
-}
-
-void tPexBaseProperty::NoteInterestBelow()
-{
-    for (tPexBaseProperty *p = this; p && !p->fInterestBelow; p = p->fOwner)
-        p->fInterestBelow = true;
-}
-
-void tPexBaseProperty::UnregisterInterest(tPexBaseProperty *pPexObject)
-{
-    if (fDestroying)
-        return;
-    fInterestedParties.erase(std::remove(fInterestedParties.begin(), fInterestedParties.end(), pPexObject),
-                             fInterestedParties.end());
 }
 
 bool tPexBaseProperty::IamActiveChild() const

@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 class tErrorList;
 class tPexBaseProperty;
@@ -136,18 +135,16 @@ public:
     virtual void SetEnabled(bool pState);
     virtual void NotifyChange(tPexBaseProperty *pChangedObject, bool pUndoing);
     virtual void SetData(void *pData);
-    virtual void AfterRemoveInterest();
-    virtual void AfterReinstateInterest();
-    virtual void ObjectRemoved(tPexBaseProperty *pObject);
-    virtual void ObjectReinstated(tPexBaseProperty *pObject);
-    virtual bool AllowDestroy(tPexBaseProperty *pObject);
     virtual void UpdateEditor();
     virtual bool GetVisible() const;
     virtual void AfterUndo(tPexBaseProperty *pObject, tPexFileUndoAction pUndoAction, const QString &pUndoString);
     virtual void AfterRedo(tPexBaseProperty *pObject, tPexFileUndoAction pUndoAction, const QString &pUndoString);
+    // Called when the property is freed, and when its owner's child list moves it to the deleted
+    // children or brings it back; the base does nothing.
     virtual void OnDestroy();
     virtual void OnUnDestroy();
     virtual void Assign(tPexBaseProperty *pFrom, bool AllowUndo);
+    // Whether the property may be deleted from its owner; the base always allows it.
     virtual bool CanDestroy();
     virtual void OnCompleteUndo();
     virtual void OnCompleteRedo();
@@ -169,8 +166,6 @@ public:
     // Skips the rest of this property's block; only blocks have something to skip.
     virtual void AbortLoad(const QStringList &pFile, int &pLine, tErrorList *pErrors);
     virtual bool MatchesDataOnDevice();
-    virtual void RemoveInterest();
-    virtual void ReinstateInterest();
     virtual void AfterLoad();
     // Appends this property's lines to pSaveFile.
     virtual void Save(QStringList &pSaveFile, bool pShortFormat, int pIndent);
@@ -188,8 +183,6 @@ public:
     // Whether a line naming pName( pIndex ) means this property.
     bool IsMe(const QString &pName, const QString &pIndex) const;
     QString TranslateValue(const QString &Value);
-    void RegisterInterest(tPexBaseProperty *pPexObject);
-    void UnregisterInterest(tPexBaseProperty *pPexObject);
     bool IamActiveChild() const;
     // Raise and lower the owner file's device-loading counter; nothing without an owner file.
     void StartLoadingFromDevice();
@@ -254,12 +247,6 @@ protected:
     // the chain only to reach these handlers, and on the reading of a file nearly nothing
     // listens.
     bool fChangeHeard = false;
-    // An interested party is registered on this property or on one below. Nothing in the system
-    // registers one, and a pass that removes or reinstates interest visits a whole subtree (a
-    // freed block and then each of its blocks again), so the passes stop where it is not set.
-    bool fInterestBelow = false;
-    // Sets fInterestBelow here and on the owners up the chain, up to the first that has it.
-    void NoteInterestBelow();
 
 private:
     template <class T, class... A>
@@ -298,7 +285,6 @@ private:
     // within one call, so never cross threads.
     static inline thread_local int sCreatingProperties = 0;
     static inline thread_local int sRaisedUndoCounters = 0;
-    std::vector<tPexBaseProperty *> fInterestedParties;
     QPointer<QObject> fGUILabel;
 };
 

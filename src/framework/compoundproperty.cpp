@@ -217,32 +217,6 @@ void tPexCompoundProperty::NotifyChange(tPexBaseProperty *pChangedObject, bool p
     tPexBaseProperty::NotifyChange(pChangedObject, pUndoing);
 }
 
-// Where no party is registered below, these passes would only visit the subtree.
-void tPexCompoundProperty::AfterRemoveInterest()
-{
-    if (fInterestBelow)
-        fChildren->AfterRemoveInterest();
-    tPexBaseProperty::AfterRemoveInterest();
-}
-
-void tPexCompoundProperty::RemoveInterest()
-{
-    if (!fInterestBelow)
-        return;
-    tPexBaseProperty::RemoveInterest();
-    if (fChildren)
-        fChildren->RemoveInterest();
-}
-
-void tPexCompoundProperty::ReinstateInterest()
-{
-    if (!fInterestBelow)
-        return;
-    tPexBaseProperty::ReinstateInterest();
-    if (fChildren)
-        fChildren->ReinstateInterest();
-}
-
 bool tPexCompoundProperty::ReadBlockParameters(const QStringList &pFile, int &pLine, int *pActiveChild,
                                                tErrorList *pErrors)
 {

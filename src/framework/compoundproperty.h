@@ -82,9 +82,6 @@ public:
     void SetIsDirty(bool pState) override;
     void SetEnabled(bool pState) override;
     void NotifyChange(tPexBaseProperty *pChangedObject, bool pUndoing) override;
-    void AfterRemoveInterest() override;
-    void RemoveInterest() override;
-    void ReinstateInterest() override;
     bool Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors) override;
     void AbortLoad(const QStringList &pFile, int &pLine, tErrorList *pErrors) override;
     void Save(QStringList &pSaveFile, bool pShortFormat, int pIndent) override;

@@ -71,8 +71,6 @@ int tPexObjectArray::Add(tPropertyPtr<tPexBaseProperty> NewVal)
     tPexBaseProperty *item = NewVal.release();
     item->fOwner = this;
     item->UpdateChangeHeard();
-    if (item->fInterestBelow)
-        NoteInterestBelow();
     if (item->IsDirty() || item->fDirtyBelow) {
         fDirtyBelow = true;
         NoteDirtyBelow();

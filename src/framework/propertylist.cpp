@@ -622,21 +622,3 @@ void tPexPropertyList::Save(QStringList &pSaveFile, bool pShortFormat, int pInde
     for (const auto &child : fItems)
         child->Save(pSaveFile, pShortFormat, pIndent);
 }
-
-void tPexPropertyList::RemoveInterest()
-{
-    for (const auto &child : fItems)
-        child->RemoveInterest();
-}
-
-void tPexPropertyList::ReinstateInterest()
-{
-    for (const auto &child : fItems)
-        child->ReinstateInterest();
-}
-
-void tPexPropertyList::AfterRemoveInterest()
-{
-    for (const auto &child : fItems)
-        child->AfterRemoveInterest();
-}

@@ -134,9 +134,6 @@ public:
     tPexBaseProperty *CreateChild(const QString &Name, const QString &Index, const QString &Value,
                                   const QString &Comment, tErrorList *pErrors);
     void Save(QStringList &pSaveFile, bool pShortFormat, int pIndent);
-    void RemoveInterest();
-    void ReinstateInterest();
-    void AfterRemoveInterest();
     bool ChildMustExist() const;
     // Whether a child held here, deleted ones included, or a property below one may be dirty.
     bool HoldsDirty() const;

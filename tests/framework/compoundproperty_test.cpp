@@ -201,25 +201,3 @@ TEST(CompoundProperty, StructuralUndoAndRedoLeaveTheTreeDirty)
     }
 }
 
-TEST(CompoundProperty, APartyRegisteredBelowHearsItsBlockRemovedAndReinstated)
-{
-    // Interest passes skip what holds no party, so one registered deep down must still be told.
-    struct tParty : tPexSimpleProperty
-    {
-        using tPexSimpleProperty::tPexSimpleProperty;
-        QStringList heard;
-        void ObjectRemoved(tPexBaseProperty *pObject) override { heard << "removed " + pObject->PropertyName(); }
-        void ObjectReinstated(tPexBaseProperty *pObject) override
-        {
-            heard << "reinstated " + pObject->PropertyName();
-        }
-    };
-    auto party = NewRootProperty<tParty>("Party", nullptr);
-    ThreeChildren t;
-    tHistoryLink link(t.root.get());
-    t.grandchild->RegisterInterest(party.get());
-    t.block->Delete(1);
-    link.history.Undo();
-    t.block->Delete(0); // holds no party
-    EXPECT_EQ(party->heard, QStringList({"removed G", "reinstated G"}));
-}
