@@ -1,47 +1,33 @@
 #pragma once
 
-#include "framework/compoundproperty.h"
+#include "framework/basearray.h"
 
-// A numbered list of values: children named "Item" whose index texts are their positions 0 to
-// Max. Resizing through Max deletes and adds items one by one, each recorded for undo.
-class tPexArrayProperty : public tPexCompoundProperty
+// A numbered list of values. Resizing through Max deletes and adds items one by one, each
+// recorded for undo; the resize itself records no step of its own and is announced to nobody.
+class tPexArrayProperty : public tPexBaseArray
 {
 public:
     tPexArrayProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner);
     tPexArrayProperty(const QString &pPropertyName, const QString &pIndex, tPexCompoundProperty *pOwner);
 
-    tOnArrayChildAddRemove OnAddChild;
-    bool ClearRemovesChildren = false;
-
-    // Item i, or none outside the items.
-    tPexBaseProperty *GetItem(int i) const { return Entry(i); }
-    // Gives every item the index text of its position, and leaves no active child.
-    void Reindex();
-
-    // Appends a new item made by CreateChild, makes it active and answers it; throws "Unable to
-    // create child" when CreateChild makes none.
-    virtual tPexBaseProperty *AddNewChild();
-    // The same, made with the index text of AtLoc; the item still lands last and the array is
-    // renumbered, which leaves no active child.
-    virtual tPexBaseProperty *InsertNewChild(int AtLoc);
+    // Renumbers the items and leaves no active child.
+    void Reindex() override;
 
     void Clear() override;
     // Deletes the last items or adds new ones until the items are 0 to pValue.
     void SetMax(int pValue) override;
-    // The compound delete, then the array is renumbered and Max follows the item count.
-    void Delete(int pIndex) override;
-    void UnDelete(int pIndex) override;
     // "Active Child" when asked for, then always "Max".
     void SaveOthers(QStringList &pSaveFile, int pIndent) override;
     bool Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors) override;
-    void Save(QStringList &pSaveFile, bool pShortFormat, int pIndent) override;
     void Undo(tPexFileUndoAction pUndoAction, const QString &pUndoString) override;
     void Redo(tPexFileUndoAction pUndoAction, const QString &pUndoString) override;
-    bool ChildMustExist() const override;
     QString ClassType() const override;
 
+protected:
+    // An item made by CreateChild from an "Item" line without value.
+    tPexBaseProperty *MakeItem(const QString &pIndex) override;
+
 private:
-    tPexBaseProperty *NewItem(int pIndex);
     void Dispatch(tPexFileUndoAction pUndoAction, const QString &pUndoString, bool pUndo);
 };
 

@@ -1,6 +1,5 @@
 #include "framework/objectarray.h"
 
-#include "framework/arrayblock.h"
 #include "framework/errorlist.h"
 #include "framework/propertylist.h"
 #include "framework/textformat.h"
@@ -29,10 +28,9 @@ bool tPexBasePropertyClass::IsKind(const tPexBaseProperty *pProperty) const
 
 tPexObjectArray::tPexObjectArray(const QString &pPropertyName, tPexCompoundProperty *pOwner,
                                  const tPexBasePropertyClass &pArrayClass)
-    : tPexCompoundProperty(pPropertyName, pOwner)
+    : tPexBaseArray(pPropertyName, pOwner)
     , fArrayClass(pArrayClass)
 {
-    fMax = -1;
 }
 
 int tPexObjectArray::IndexOf(const tPexBaseProperty *pObject) const
@@ -41,25 +39,14 @@ int tPexObjectArray::IndexOf(const tPexBaseProperty *pObject) const
     return index <= fMax ? index : -1;
 }
 
-void tPexObjectArray::Reindex()
+tPexBaseProperty *tPexObjectArray::MakeItem(const QString &pIndex)
 {
-    RenumberItems(*this);
-}
-
-tPexBaseProperty *tPexObjectArray::NewItem(int pIndex)
-{
-    tPexBaseProperty *item = fArrayClass.Create(QStringLiteral("Item"), QString::number(pIndex), this);
-    if (!item)
-        throw platform::Error(QStringLiteral("Unable to create child"));
-    fMax = Count() - 1;
-    SetActiveChild(Count() - 1);
-    return item;
+    return fArrayClass.Create(QStringLiteral("Item"), pIndex, this);
 }
 
 tPexBaseProperty *tPexObjectArray::AddNewChild()
 {
-    tPexBaseProperty *item = NewItem(Count());
-    Fire(OnAddChild, item);
+    tPexBaseProperty *item = tPexBaseArray::AddNewChild();
     SetIsDirty(true);
     return item;
 }
@@ -80,14 +67,6 @@ int tPexObjectArray::Add(tPropertyPtr<tPexBaseProperty> NewVal)
     return index;
 }
 
-tPexBaseProperty *tPexObjectArray::InsertNewChild(int AtLoc)
-{
-    tPexBaseProperty *item = NewItem(AtLoc);
-    Reindex();
-    Fire(OnAddChild, item);
-    return item;
-}
-
 void tPexObjectArray::Clear()
 {
     SetActiveChild(-1);
@@ -95,12 +74,7 @@ void tPexObjectArray::Clear()
         fMax = -1;
         return;
     }
-    if (ClearRemovesChildren) {
-        SetMax(-1);
-        return;
-    }
-    for (int i = 0; i <= fMax && i < Count(); ++i)
-        Entry(i)->Clear();
+    ClearItems();
 }
 
 void tPexObjectArray::SetMax(int pValue)
@@ -113,11 +87,7 @@ void tPexObjectArray::SetMax(int pValue)
     SetChangingMax(true);
     try {
         ExecutePrepareUndoableAction(this, undoChangeMax, QString::number(fMax));
-        while (Count() > 0 && Count() - 1 > pValue)
-            Delete(Count() - 1);
-        while (pValue >= 0 && Count() <= pValue)
-            AddNewChild();
-        fMax = pValue;
+        ResizeItems(pValue);
         SetIsDirty(true);
         ExecuteCompleteUndoableAction(this, undoChangeMax, QString::number(fMax));
         if (fActiveChild > fMax)
@@ -157,28 +127,18 @@ tPexBaseProperty *tPexObjectArray::CreateChild(const QString &pPropertyText, con
         return tPexCompoundProperty::CreateChild(pPropertyText, pIndexText, pValue, pComment, pErrors, pErrorLine,
                                                  pErrorPos);
     const QString index = pIndexText.isEmpty() ? QString::number(fMax + 1) : pIndexText;
-    tPexBaseProperty *item = fArrayClass.Create(QStringLiteral("Item"), index, this);
+    tPexBaseProperty *item = MakeItem(index);
     item->SetValue(pValue);
     return item;
 }
 
 void tPexObjectArray::Delete(int pIndex)
 {
-    tPexCompoundProperty::Delete(pIndex);
-    Reindex();
-    fMax = Count() - 1;
+    tPexBaseArray::Delete(pIndex);
     if (fActiveChild > fMax)
         SetActiveChild(fMax);
     NotifyChange(this, Undoing());
     UpdateEditor();
-}
-
-void tPexObjectArray::UnDelete(int pIndex)
-{
-    tPexCompoundProperty::UnDelete(pIndex);
-    fMax = Count() - 1;
-    if (pIndex >= 0 && pIndex < Count())
-        SetActiveChild(pIndex);
 }
 
 void tPexObjectArray::SaveOthers(QStringList &pSaveFile, int pIndent)
@@ -193,30 +153,16 @@ void tPexObjectArray::SaveOthers(QStringList &pSaveFile, int pIndent)
 bool tPexObjectArray::Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty,
                            tErrorList *pErrors)
 {
-    const tArrayBlockParameters parameters = ReadArrayParameters(pFile, pLine, MaxLimit, pErrors, [this](int pMax) {
-        if (SaveMax())
-            SetMax(pMax);
-    });
+    const tLeadingLines leading = ReadLeadingLines(pFile, pLine, SaveMax(), pErrors);
     const bool result = tPexCompoundProperty::Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);
-    if (!parameters.MaxSeen && SaveMax()) {
+    if (!leading.MaxSeen && SaveMax()) {
         if (pErrors)
             pErrors->Add(pLine, QStringLiteral("Warning - array size not specified. Will be calculated"), nullptr);
         fMax = Count() - 1;
     }
-    if (parameters.ActiveChildSeen)
-        SetActiveChild(parameters.ActiveChild);
+    if (leading.ActiveChildSeen)
+        SetActiveChild(leading.ActiveChild);
     return result;
-}
-
-void tPexObjectArray::Save(QStringList &pSaveFile, bool pShortFormat, int pIndent)
-{
-    if (!SaveWithFile())
-        return;
-    pSaveFile.append(BlockHeader(pShortFormat, pIndent));
-    SaveOthers(pSaveFile, pIndent);
-    SaveArrayItems(*this, fMax, pSaveFile, pShortFormat, pIndent + 2);
-    pSaveFile.append(BlockEndLine(pIndent));
-    tPexBaseProperty::Save(pSaveFile, pShortFormat, pIndent);
 }
 
 // Every recorded text describes the reverse step, so undo and redo dispatch alike; each
@@ -264,11 +210,6 @@ void tPexObjectArray::Redo(tPexFileUndoAction pUndoAction, const QString &pUndoS
         tPexCompoundProperty::Redo(pUndoAction, pUndoString);
     else
         Dispatch(pUndoAction, pUndoString);
-}
-
-bool tPexObjectArray::ChildMustExist() const
-{
-    return false;
 }
 
 QString tPexObjectArray::ClassType() const
@@ -394,7 +335,7 @@ bool tPexObjectList::Load(const QStringList &pFile, int &pLine, bool pAllowUndo,
             ++pLine;
             if (SaveMax()) {
                 const int max = StrToInt(value);
-                if (MaxAllowed(max, fArray->MaxLimit, pLine - 1, pErrors))
+                if (fArray->MaxAllowed(max, pLine - 1, pErrors))
                     SetMax(max);
             }
         } else if (StartsText(QStringLiteral("ObjectArray"), name)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/arrayproperty.h"
-#include "framework/compoundproperty.h"
+#include "framework/basearray.h"
 #include "framework/memoproperty.h"
 
 #include <type_traits>
@@ -79,33 +79,23 @@ private:
     bool (*fIsKind)(const tPexBaseProperty *) = nullptr;
 };
 
-// A list of records of one class: children named "Item", all made from ArrayClass and numbered
-// 0 to Max by their index texts. Resizing through Max deletes or adds items one by one, each
-// recorded for undo, between one prepare and one complete undoChangeMax event, and then tells
-// OnMaxChange and OnCountChange the new size.
-class tPexObjectArray : public tPexCompoundProperty
+// A list of records of one class: every item made from ArrayClass. Resizing through Max deletes
+// or adds items one by one, each recorded for undo, between one prepare and one complete
+// undoChangeMax event, and then tells OnMaxChange and OnCountChange the new size.
+class tPexObjectArray : public tPexBaseArray
 {
 public:
     tPexObjectArray(const QString &pPropertyName, tPexCompoundProperty *pOwner,
                     const tPexBasePropertyClass &pArrayClass = tPexBasePropertyClass());
 
     const tPexBasePropertyClass &ArrayClass() const { return fArrayClass; }
-    tOnArrayChildAddRemove OnAddChild;
     tPexOnIntegerChange OnCountChange;
-    bool ClearRemovesChildren = false;
 
-    // Item i, or none outside the items.
-    tPexBaseProperty *GetItem(int i) const { return Entry(i); }
     // The position of pObject among items 0 to Max, -1 when absent.
     int IndexOf(const tPexBaseProperty *pObject) const;
-    // Gives every item the index text of its position; the active child stays.
-    void Reindex();
 
-    // Appends a new item of ArrayClass, makes it active, marks the array dirty and answers it.
-    virtual tPexBaseProperty *AddNewChild();
-    // The same, made with the index text of AtLoc; the item lands last and the array is
-    // renumbered. Throws "Unable to create child" when no item results.
-    virtual tPexBaseProperty *InsertNewChild(int AtLoc);
+    // Also marks the array dirty.
+    tPexBaseProperty *AddNewChild() override;
     // Takes a property built without an owner as the last item (an undoable add) and answers
     // its position, the new Max. A property not of ArrayClass throws "Invalid Child type" and
     // is freed.
@@ -121,19 +111,19 @@ public:
     tPexBaseProperty *CreateChild(const QString &pPropertyText, const QString &pIndexText, const QString &pValue,
                                   const QString &pComment, tErrorList *pErrors, int pErrorLine,
                                   int pErrorPos) override;
-    // The compound delete, then renumbering; Max follows the items and the change is announced.
+    // The shared delete, then an active child beyond Max comes down to it and the change is
+    // announced.
     void Delete(int pIndex) override;
-    void UnDelete(int pIndex) override;
     void SaveOthers(QStringList &pSaveFile, int pIndent) override;
     bool Load(const QStringList &pFile, int &pLine, bool pAllowUndo, bool pIsDirty, tErrorList *pErrors) override;
-    void Save(QStringList &pSaveFile, bool pShortFormat, int pIndent) override;
     void Undo(tPexFileUndoAction pUndoAction, const QString &pUndoString) override;
     void Redo(tPexFileUndoAction pUndoAction, const QString &pUndoString) override;
-    bool ChildMustExist() const override;
     QString ClassType() const override;
 
+protected:
+    tPexBaseProperty *MakeItem(const QString &pIndex) override;
+
 private:
-    tPexBaseProperty *NewItem(int pIndex);
     void Dispatch(tPexFileUndoAction pUndoAction, const QString &pUndoString);
 
     tPexBasePropertyClass fArrayClass;
