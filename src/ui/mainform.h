@@ -3,6 +3,7 @@
 #include "comms/commsrecords.h"
 #include "framework/baseproperty.h"
 #include "model/versionrange.h"
+#include "ui/refillguard.h"
 
 #include <QMainWindow>
 
@@ -38,7 +39,10 @@ class TTransferSequencer;
 class TZoneSheet;
 class TfrmLoop;
 class TfrmStatus;
+class tCommentsSheet;
+class tConfigSheet;
 class tMainLegacyWindow;
+class tMainSheetContext;
 class tMainTransferHost;
 class TVantorKitFile;
 class tUndoRedo;
@@ -71,12 +75,9 @@ public:
     // --- state the sheets share ---------------------------------------------------------
     // True while a sheet is refilled from the model: change handlers of edits then ignore
     // what they see, so a refill never writes the model.
-    bool UpdatingPage() const { return fUpdatingPage; }
-    void SetUpdatingPage(bool pValue) { fUpdatingPage = pValue; }
+    bool UpdatingPage() const { return fRefill.Active(); }
     bool CodeOK() const { return FCodeOK; }
-    void SetCodeOK(bool pValue) { FCodeOK = pValue; }
     int CapCodeArea() const { return fCapCodeArea; }
-    void SetCapCodeArea(int pValue) { fCapCodeArea = pValue; }
     tUndoRedo &UndoRedo() const { return *fUndoRedo; }
     TLCommsHandler &CommsHandler() const { return *fCommsHandler; }
     TCommsPanel &CommsPanel() const { return *fCommsPanel; }
@@ -84,7 +85,6 @@ public:
     QString Translate(const QString &pText) const;
     tVersionRange VersionRange() const;
     int DefaultDeviceNameIndex() const;
-    QString PlaceNameText(int pDevice) const;
 
     bool ComboBoxPagingModeEnabled() const { return fComboBoxPagingModeEnabled; }
     void SetComboBoxPagingModeEnabled(bool pOn);
@@ -188,11 +188,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class tCommentsSheet;
     friend class tMainLegacyWindow;
+    friend class tMainSheetContext;
     friend class tMainTransferHost;
 
     void FormCreate(const QString &pCfgFileName);
     void CreateSheets();
+    // The sheet on tab page pTab; none for a page that is no tab.
+    tConfigSheet *ConfigSheetOn(QWidget *pTab) const;
     void CreateMenus();
     // Wide enough for the longest page words, so that the bar does not move between sheets.
     void SizeSheetTransferButtons();
@@ -226,7 +230,7 @@ private:
     bool fShown = false;
 
     bool FCodeOK = true;
-    bool fUpdatingPage = false;
+    tRefillFlag fRefill;
     int fCapCodeArea = 1;
     int fHelpContext = 60;
     QString fMainFormCaption;
@@ -236,6 +240,8 @@ private:
     bool fSystemNameEnabled = true;
 
     std::unique_ptr<tUndoRedo> fUndoRedo;
+    std::unique_ptr<tMainSheetContext> fSheetContext;
+    std::unique_ptr<tCommentsSheet> fCommentsSheet;
     std::unique_ptr<TCommsPanel> fCommsPanel;
     std::unique_ptr<TLCommsHandler> fCommsHandler;
     std::unique_ptr<tMainTransferHost> fTransferHost;
@@ -262,6 +268,8 @@ private:
     TCallerIDSheet *fCallerIDSheet = nullptr;
     TEventLogSheet *fEventLogSheet = nullptr;
     QPlainTextEdit *fMemoComments = nullptr;
+    // The sheets in tab order.
+    std::array<tConfigSheet *, 10> fSheets{};
     QStatusBar *fStatusBarConnection = nullptr;
     QString fConnectionText = QStringLiteral("Connection Status:");
     QTimer *fTimer1 = nullptr;
