@@ -108,7 +108,8 @@ void TDeviceSummarySheet::AddSummaryRow(int Index)
     sgrdLoop->SetCells(colZone, FCurrentRow, ZoneGroupAreaText(site, Index));
     sgrdLoop->SetCells(colPlaceName, FCurrentRow, fContext.PlaceNameText(Index));
     sgrdLoop->SetCells(colSuffix, FCurrentRow, device->Name());
-    sgrdLoop->SetCells(colEnabled, FCurrentRow, device->DeviceEnabled() ? YesText() : NoText());
+    const TData &data = fContext.DataModule();
+    sgrdLoop->SetCells(colEnabled, FCurrentRow, device->DeviceEnabled() ? data._Yes() : data._No());
     ++FCurrentRow;
 }
 
