@@ -84,7 +84,6 @@ public:
     TLumetraSiteFileNew &SiteFile() const;
     QString Translate(const QString &pText) const;
     tVersionRange VersionRange() const;
-    int DefaultDeviceNameIndex() const;
 
     bool ComboBoxPagingModeEnabled() const { return fComboBoxPagingModeEnabled; }
     void SetComboBoxPagingModeEnabled(bool pOn);
@@ -106,7 +105,6 @@ public:
     TSiteConfigSheet *SiteConfigSheet() const { return fSiteConfigSheet; }
     TPagingSheet *PagingSheet() const { return fPagingSheet; }
     TCallerIDSheet *CallerIDSheet() const { return fCallerIDSheet; }
-    TEventLogSheet *EventLogSheet() const { return fEventLogSheet; }
     QPlainTextEdit *MemoComments() const { return fMemoComments; }
     QWidget *tabLoopSummary() const;
     QWidget *tabDevices() const;
@@ -123,15 +121,11 @@ public:
     void ShowSheet(QWidget *pSheet);
     int HelpContext() const { return fHelpContext; }
 
-    // --- page switching and refills -------------------------------------------------------
-    void ConfigPagesChanging(QWidget *pLeaving);
-    void ConfigPagesChange();
+    // --- refills -------------------------------------------------------------------------
     // Refills the active sheet; callers that must not have it taken for user edits use
     // RefreshActivePageQuietly.
     void RefreshActivePage();
     void RefreshActivePageQuietly();
-    // Every sheet from the model, as after a new setup or a load.
-    void RefillAllPages();
 
     // --- commands -------------------------------------------------------------------------
     void btnNewClick();
@@ -197,6 +191,12 @@ private:
     void CreateSheets();
     // The sheet on tab page pTab; none for a page that is no tab.
     tConfigSheet *ConfigSheetOn(QWidget *pTab) const;
+    // The sheet left is told before the new one is shown.
+    void ConfigPagesChanging(QWidget *pLeaving);
+    void ConfigPagesChange();
+    // Every sheet from the model, as after a new setup or a load.
+    void RefillAllPages();
+    int DefaultDeviceNameIndex() const;
     void CreateMenus();
     // Wide enough for the longest page words, so that the bar does not move between sheets.
     void SizeSheetTransferButtons();
