@@ -31,6 +31,7 @@ public:
     QWidget &Widget() override { return *this; }
     void Refresh() override { RefreshCallerIDPage(); }
     void Activated() override { RefreshCallerIDPage(); }
+
     void SetCallerIDConfigEnabled(bool pOn);
     // The name column takes every change of the grid's width.
     void FitNameColumn();

@@ -44,6 +44,7 @@ public:
     void Refresh() override { RefreshSummaryPage(); }
     void PageChanging() override;
     void Activated() override;
+
     void FillZoneList();
     void RefreshSummaryGrid();
     // Rebuilds the grid when the sheet is selected.

@@ -52,7 +52,8 @@ class tUndoRedo;
 // timers, and the caption that follows the site file.
 //
 // The sheets own their controls; the window keeps the state they share (the refill flag, the
-// access-code verdict, the paging area) and forwards its commands to them.
+// access-code verdict, the paging area), hands it to them through a sheet context, and drives
+// them through one sheet interface.
 class TMainForm : public QMainWindow
 {
 public:
@@ -72,7 +73,7 @@ public:
     QString MAINFORM_CAPTION() const { return fMainFormCaption; }
     void SetMAINFORM_CAPTION(const QString &pValue) { fMainFormCaption = pValue; }
 
-    // --- state the sheets share ---------------------------------------------------------
+    // --- state the sheets share (they are given it through their context) -----------------
     // True while a sheet is refilled from the model: change handlers of edits then ignore
     // what they see, so a refill never writes the model.
     bool UpdatingPage() const { return fRefill.Active(); }

@@ -34,6 +34,7 @@ public:
     // tConfigSheet
     QWidget &Widget() override { return *this; }
     void Refresh() override { RefreshPagingPage(); }
+
     // The paging controls that follow the firmware version.
     void SetPagingControlsEnabled(bool pOn);
     void SetComboBoxPagingModeEnabled(bool pOn);

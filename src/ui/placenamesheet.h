@@ -27,6 +27,7 @@ public:
     // tConfigSheet
     QWidget &Widget() override { return *this; }
     void Refresh() override { ShowCustomNames(); }
+
     // Both lists follow the window's height.
     void SetListHeights(int pHeight);
 

@@ -40,6 +40,7 @@ public:
     QWidget &Widget() override { return *this; }
     void Refresh() override { RefreshSiteConfigPage(); }
     void Activated() override { RefreshSiteConfigPage(); }
+
     // The PC's date and time, every second.
     void ShowClock(const QDateTime &pNow);
     // The copy-time check box as the site page reads and unchecks it.

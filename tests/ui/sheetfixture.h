@@ -85,6 +85,7 @@ protected:
         const QString cfg =
             QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg"));
         data = std::make_unique<TData>(nullptr, cfg);
+        EXPECT_TRUE(data->CFGFileExists()) << cfg.toStdString();
         link = std::make_unique<property_testing::tHistoryLink>(data->SiteFile());
         ClearSetupValues(Site(), data->CfgFile()->DeviceNameIndex()->ValueAsInt());
         Site().SetIsDirty(false);
