@@ -5,7 +5,7 @@
 #include "model/callerids.h"
 #include "model/sitefile.h"
 #include "ui/editbox.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,9 +23,9 @@ constexpr int kRowHeight = 16;
 
 } // namespace
 
-TCallerIDSheet::TCallerIDSheet(TMainForm &pForm, QWidget *parent)
+TCallerIDSheet::TCallerIDSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
     , fEditText([this](QString &pText, int pMaxLength) { return EditWithDialog(pText, pMaxLength); })
 {
     auto *outer = new QVBoxLayout(this);
@@ -70,8 +70,8 @@ void TCallerIDSheet::SetupGrid()
     // The number column and the grid lines; the names take the rest, at whatever width.
     fDravixStringGridCallerIDWidth = grid->ColWidths(0) + 2 * grid->GridLineWidth();
     grid->OnResize = tEvent<void(QObject *)>::Bind(this, [this](QObject *) { FitNameColumn(); });
-    grid->SetCells(0, 0, fForm.Translate(QStringLiteral("ID")));
-    grid->SetCells(1, 0, fForm.Translate(QStringLiteral("Name")));
+    grid->SetCells(0, 0, fContext.Translate(QStringLiteral("ID")));
+    grid->SetCells(1, 0, fContext.Translate(QStringLiteral("Name")));
     for (int row = 1; row < grid->RowCount(); ++row)
         grid->SetCells(0, row, QString::number(row));
 }
@@ -84,7 +84,7 @@ void TCallerIDSheet::FitNameColumn()
 
 void TCallerIDSheet::RefreshCallerIDPage()
 {
-    TLumetraSiteFileNew &site = fForm.SiteFile();
+    TLumetraSiteFileNew &site = fContext.SiteFile();
     const int last = qMin(site.CallerIDList()->Max(), DravixStringGridCallerID->RowCount() - 1);
     for (int row = 1; row <= last; ++row)
         DravixStringGridCallerID->SetCells(1, row, site.GetCallerID(row));
@@ -117,7 +117,7 @@ void TCallerIDSheet::ListBoxCallerIDsDblClick()
     if (!fEditText(name, kNameLength))
         return;
     DravixStringGridCallerID->SetCells(1, row, name);
-    fForm.SiteFile().SetCallerID(row, name);
+    fContext.SiteFile().SetCallerID(row, name);
 }
 
 bool TCallerIDSheet::EditWithDialog(QString &pText, int pMaxLength)
@@ -134,5 +134,5 @@ bool TCallerIDSheet::EditWithDialog(QString &pText, int pMaxLength)
 
 void TCallerIDSheet::CheckBoxIDsSentToDisplaysClick()
 {
-    fForm.SiteFile().CallerIDPage()->SetIDsSentToDisplays(CheckBoxIDsSentToDisplays->isChecked());
+    fContext.SiteFile().CallerIDPage()->SetIDsSentToDisplays(CheckBoxIDsSentToDisplays->isChecked());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/configsheet.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -8,22 +10,28 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class TDravixStringGrid;
-class TMainForm;
+class tSheetContext;
 class TfrmEditBox;
 
 // The "Caller ID Config" sheet: the caller-ID grid and whether IDs go to the displays.
-class TCallerIDSheet : public QWidget
+class TCallerIDSheet : public QWidget, public tConfigSheet
 {
 public:
     // A caller-ID name is edited in at most this many characters.
     static constexpr int kNameLength = 16;
 
-    TCallerIDSheet(TMainForm &pForm, QWidget *parent = nullptr);
+    TCallerIDSheet(tSheetContext &pContext, QWidget *parent = nullptr);
     ~TCallerIDSheet() override;
 
     // Titles and row numbers, once at creation; keeps the width the name column leaves.
     void SetupGrid();
     void RefreshCallerIDPage();
+
+    // tConfigSheet
+    QWidget &Widget() override { return *this; }
+    void Refresh() override { RefreshCallerIDPage(); }
+    void Activated() override { RefreshCallerIDPage(); }
+
     void SetCallerIDConfigEnabled(bool pOn);
     // The name column takes every change of the grid's width.
     void FitNameColumn();
@@ -46,7 +54,7 @@ public:
 private:
     bool EditWithDialog(QString &pText, int pMaxLength);
 
-    TMainForm &fForm;
+    tSheetContext &fContext;
     // The grid's client width less the name column's, taken at creation.
     int fDravixStringGridCallerIDWidth = 0;
     TfrmEditBox *fEditBox = nullptr;

@@ -11,7 +11,7 @@
 #include "platform/messageservice.h"
 #include "ui/devicehelpers.h"
 #include "ui/devicetoolbar.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 #include "ui/namesform.h"
 #include "framework/undoredo.h"
 
@@ -38,7 +38,7 @@ const QString kCheckEnableChanges = QStringLiteral("You must check the Enable Ch
 
 void TDeviceSummarySheet::RefreshSummaryGrid()
 {
-    const TLumetraSiteFileNew &site = fForm.SiteFile();
+    const TLumetraSiteFileNew &site = fContext.SiteFile();
     const int row = sgrdLoop->Row();
     const int col = sgrdLoop->Col();
     const bool enableChanges = chkEnableZoneChanges->isChecked();
@@ -71,7 +71,7 @@ void TDeviceSummarySheet::RefreshSummaryGrid()
 
 void TDeviceSummarySheet::ListByType()
 {
-    const TLumetraSiteFileNew &site = fForm.SiteFile();
+    const TLumetraSiteFileNew &site = fContext.SiteFile();
     const int count = site.Max_Device();
     auto typeOf = [&site](int i) {
         const TLDeviceType *device = DeviceAt(site, i);
@@ -93,7 +93,7 @@ void TDeviceSummarySheet::ListByType()
 
 void TDeviceSummarySheet::AddSummaryRow(int Index)
 {
-    TLumetraSiteFileNew &site = fForm.SiteFile();
+    TLumetraSiteFileNew &site = fContext.SiteFile();
     const TLDeviceType *device = DeviceAt(site, Index);
     if (!device)
         return;
@@ -106,9 +106,10 @@ void TDeviceSummarySheet::AddSummaryRow(int Index)
     sgrdLoop->SetCells(colDevNo, FCurrentRow, QString::number(Index));
     sgrdLoop->SetCells(colDeviceType, FCurrentRow, site.ShortDeviceName(device->DevType()));
     sgrdLoop->SetCells(colZone, FCurrentRow, ZoneGroupAreaText(site, Index));
-    sgrdLoop->SetCells(colPlaceName, FCurrentRow, fForm.PlaceNameText(Index));
+    sgrdLoop->SetCells(colPlaceName, FCurrentRow, fContext.PlaceNameText(Index));
     sgrdLoop->SetCells(colSuffix, FCurrentRow, device->Name());
-    sgrdLoop->SetCells(colEnabled, FCurrentRow, device->DeviceEnabled() ? YesText() : NoText());
+    const TData &data = fContext.DataModule();
+    sgrdLoop->SetCells(colEnabled, FCurrentRow, device->DeviceEnabled() ? data._Yes() : data._No());
     ++FCurrentRow;
 }
 
@@ -141,7 +142,7 @@ void TDeviceSummarySheet::WarnEnableChanges()
 
 void TDeviceSummarySheet::sgrdLoopClick()
 {
-    const TLumetraSiteFileNew &site = fForm.SiteFile();
+    const TLumetraSiteFileNew &site = fContext.SiteFile();
     const int number = RowDeviceNumber(sgrdLoop->Row());
     sgrdLoop->SetEditing(false);
     const TLDeviceType *device = DeviceAt(site, number);
@@ -173,7 +174,7 @@ void TDeviceSummarySheet::sgrdLoopSetEditText(int ACol, int ARow, const QString 
 {
     if (ACol != colSuffix)
         return;
-    if (TLDeviceType *device = DeviceAt(fForm.SiteFile(), RowDeviceNumber(ARow)))
+    if (TLDeviceType *device = DeviceAt(fContext.SiteFile(), RowDeviceNumber(ARow)))
         device->SetName(Value);
 }
 
@@ -189,9 +190,9 @@ int TDeviceSummarySheet::SelectedZoneEntry(int pKindIndex) const
 
 void TDeviceSummarySheet::EditSummaryCell()
 {
-    TLumetraSiteFileNew &site = fForm.SiteFile();
+    TLumetraSiteFileNew &site = fContext.SiteFile();
     const int number = RowDeviceNumber(sgrdLoop->Row());
-    const tUndoGroup group(fForm.UndoRedo());
+    const tUndoGroup group(fContext.UndoRedo());
     sgrdLoop->SetEditing(false);
     TLDeviceType *device = DeviceAt(site, number);
     if (!device)

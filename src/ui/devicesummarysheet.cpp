@@ -7,7 +7,7 @@
 #include "model/sitefile.h"
 #include "ui/designunits.h"
 #include "ui/devicetoolbar.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 #include "ui/namesform.h"
 #include "ui/statuspanels.h"
 
@@ -40,9 +40,9 @@ QListWidget *NewList(const QString &pName, const QStringList &pItems, QWidget *p
 
 } // namespace
 
-TDeviceSummarySheet::TDeviceSummarySheet(TMainForm &pForm, QWidget *parent)
+TDeviceSummarySheet::TDeviceSummarySheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
 {
     CreateControls();
 }
@@ -154,7 +154,7 @@ QWidget *TDeviceSummarySheet::CreateSidePanel()
 TNamesForm &TDeviceSummarySheet::NamesForm()
 {
     if (!fNamesForm)
-        fNamesForm = new TNamesForm(*Data, this);
+        fNamesForm = new TNamesForm(fContext.DataModule(), this);
     return *fNamesForm;
 }
 
@@ -164,7 +164,7 @@ void TDeviceSummarySheet::InitDeviceSummary()
 {
     DeviceToolBar->SetImages(fImages);
     sgrdLoop->SetRowCount(2);
-    sgrdLoop->SetRowCount(fForm.SiteFile().Max_Device() + 1);
+    sgrdLoop->SetRowCount(fContext.SiteFile().Max_Device() + 1);
     sgrdLoop->SetFixedRows(1);
 }
 
@@ -177,7 +177,7 @@ void TDeviceSummarySheet::RefreshSummaryPage()
 
 void TDeviceSummarySheet::FillZoneList()
 {
-    const int count = fForm.VersionRange() == v07A99 ? kOldFirmwareZones : kZones;
+    const int count = fContext.VersionRange() == v07A99 ? kOldFirmwareZones : kZones;
     if (lstZones->count() != count) {
         const int selected = lstZones->currentRow();
         lstZones->clear();
@@ -200,6 +200,19 @@ void TDeviceSummarySheet::FillZoneList()
     }
 }
 
+void TDeviceSummarySheet::PageChanging()
+{
+    UncheckEnableZoneChanges();
+    ResetCurrentCell();
+}
+
+void TDeviceSummarySheet::Activated()
+{
+    radgrpLoopClick();
+    FillZoneList();
+    UncheckEnableZoneChanges();
+}
+
 void TDeviceSummarySheet::radgrpLoopClick()
 {
     // The page's Load and Save captions are the window's, set with every page change.
@@ -209,7 +222,7 @@ void TDeviceSummarySheet::radgrpLoopClick()
 void TDeviceSummarySheet::UpdateToolButtonHints()
 {
     for (int type = 1; type <= kHintedTypeButtons; ++type)
-        DeviceToolBar->ToolButton(type)->setToolTip(fForm.SiteFile().FullDeviceName(type));
+        DeviceToolBar->ToolButton(type)->setToolTip(fContext.SiteFile().FullDeviceName(type));
     DeviceToolBar->ToolButtonRemove()->setToolTip(QStringLiteral("Remove device"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/configsheet.h"
 #include "ui/devicepictures.h"
 
 #include <QPointer>
@@ -10,7 +11,7 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 class TDeviceToolBar;
-class TMainForm;
+class tSheetContext;
 class TNamesForm;
 class TStatusPanels;
 
@@ -26,16 +27,24 @@ class StringGrid;
 //
 // Every grid operation finds its device by the number in the row's first cell; a row without
 // one (the heading of a grid without data rows) stands for no device and is left alone.
-class TDeviceSummarySheet : public QWidget
+class TDeviceSummarySheet : public QWidget, public tConfigSheet
 {
 public:
-    TDeviceSummarySheet(TMainForm &pForm, QWidget *parent = nullptr);
+    TDeviceSummarySheet(tSheetContext &pContext, QWidget *parent = nullptr);
     ~TDeviceSummarySheet() override;
 
     // The device tool bar's images and the grid's rows, once before the first new setup.
     void InitDeviceSummary();
     // FillZoneList, UpdateToolButtonHints, RefreshSummaryGrid.
     void RefreshSummaryPage();
+
+    // tConfigSheet: every page change leaves the zone changes off and the current cell at the
+    // top, whichever sheet is shown.
+    QWidget &Widget() override { return *this; }
+    void Refresh() override { RefreshSummaryPage(); }
+    void PageChanging() override;
+    void Activated() override;
+
     void FillZoneList();
     void RefreshSummaryGrid();
     // Rebuilds the grid when the sheet is selected.
@@ -90,7 +99,7 @@ private:
     void WarnNoDevice();
     void WarnEnableChanges();
 
-    TMainForm &fForm;
+    tSheetContext &fContext;
     bool FShowFittedOnly = false;
     int FCurrentRow = 1;
     QStackedWidget *fLists = nullptr;

@@ -1,11 +1,6 @@
 #include "ui/eventlogsheet.h"
 
-#include "ui/devicesummarysheet.h"
-#include "ui/groupsheet.h"
-#include "ui/mainform.h"
-#include "ui/placenamesheet.h"
-#include "ui/siteconfigsheet.h"
-#include "ui/zonesheet.h"
+#include "ui/sheetcontext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -33,9 +28,9 @@ TOKCustomNameDlg::TOKCustomNameDlg(QWidget *parent)
     layout->addWidget(buttons);
 }
 
-TEventLogSheet::TEventLogSheet(TMainForm &pForm, QWidget *parent)
+TEventLogSheet::TEventLogSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
     , fEventLog(new QPlainTextEdit(this))
 {
     fEventLog->setObjectName(QStringLiteral("EventLog"));
@@ -56,7 +51,17 @@ TEventLogSheet::~TEventLogSheet() = default;
 
 void TEventLogSheet::Attach()
 {
-    fPage = std::make_unique<TEventLogPage>(*Data, *this, &fForm.UndoRedo());
+    fPage = std::make_unique<TEventLogPage>(fContext.DataModule(), *this, &fContext.UndoRedo());
+}
+
+void TEventLogSheet::Activated()
+{
+    fContext.WatchPanelLog(true);
+}
+
+void TEventLogSheet::Left()
+{
+    fContext.WatchPanelLog(false);
 }
 
 void TEventLogSheet::ClearLog()
@@ -119,13 +124,5 @@ bool TEventLogSheet::AskConvert(bool &pUpdateCustomNames)
 
 void TEventLogSheet::RefreshConvertedPages()
 {
-    const bool wasUpdating = fForm.UpdatingPage();
-    fForm.SetUpdatingPage(true);
-    fForm.DeviceSummarySheet()->FillZoneList();
-    fForm.ZoneSheet()->ShowZoneEquations();
-    fForm.SiteConfigSheet()->RefreshSiteConfigPage();
-    fForm.GroupSheet()->ShowGroupEquations();
-    fForm.PlaceNameSheet()->ShowCustomNames();
-    fForm.DeviceSummarySheet()->RefreshSummaryPage();
-    fForm.SetUpdatingPage(wasUpdating);
+    fContext.RefreshConvertedPages();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/datamodule.h"
+#include "ui/configsheet.h"
 #include "ui/eventlogpage.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@
 
 class QCheckBox;
 class QPlainTextEdit;
-class TMainForm;
+class tSheetContext;
 
 // The question before a conversion: whether the custom place names are updated too.
 class TOKCustomNameDlg : public QDialog
@@ -27,10 +28,10 @@ private:
 
 // The "View Event Log" sheet: the panel's log lines while the sheet is shown, kept, loaded and
 // converted into devices, groups and zones.
-class TEventLogSheet : public QWidget, public tEventLogView, public tEventLogLines
+class TEventLogSheet : public QWidget, public tConfigSheet, public tEventLogView, public tEventLogLines
 {
 public:
-    TEventLogSheet(TMainForm &pForm, QWidget *parent = nullptr);
+    TEventLogSheet(tSheetContext &pContext, QWidget *parent = nullptr);
     ~TEventLogSheet() override;
 
     // The commands need the data module and the undo history, which exist after the sheet.
@@ -43,6 +44,12 @@ public:
     void LoadLogButtonClick();
     void SaveLogButtonClick();
     void ConvertButtonClick();
+
+    // tConfigSheet: the panel's log lines are watched while the sheet is shown.
+    QWidget &Widget() override { return *this; }
+    void Refresh() override {}
+    void Activated() override;
+    void Left() override;
 
     QPlainTextEdit *EventLog() const { return fEventLog; }
     // Answers the conversion question in tests; by default the dialog is shown.
@@ -57,7 +64,7 @@ public:
     QStringList Lines() const override { return LogLines(); }
 
 private:
-    TMainForm &fForm;
+    tSheetContext &fContext;
     QPlainTextEdit *fEventLog;
     std::unique_ptr<TEventLogPage> fPage;
 };

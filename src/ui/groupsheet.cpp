@@ -7,27 +7,16 @@
 #include "ui/areaequation.h"
 #include "ui/equationtable.h"
 #include "ui/groupequation.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 #include "framework/undoredo.h"
-#include "ui/zonesheet.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-TLGroup *GroupOf(int pNumber)
-{
-    const TLGroupList *groups = Data ? Data->GroupList() : nullptr;
-    return groups ? groups->Group(pNumber) : nullptr;
-}
-
-} // namespace
-
-TGroupSheet::TGroupSheet(TMainForm &pForm, QWidget *parent)
+TGroupSheet::TGroupSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
     , fTable(new tEquationTable(QStringLiteral("ScrollBox4"), QStringLiteral("Label23"),
                                 QStringLiteral("Corridor display routing equations"), this))
     , fGroupEquation(new TfrmGroupEquation(this))
@@ -42,7 +31,7 @@ TGroupSheet::TGroupSheet(TMainForm &pForm, QWidget *parent)
 
 void TGroupSheet::BuildRows()
 {
-    const QString group = fForm.Translate(QStringLiteral("Group"));
+    const QString group = fContext.Translate(QStringLiteral("Group"));
     const std::vector<QString> boxes{QStringLiteral("iPrimaryAreaEditBox"), QStringLiteral("iNightAreaEditBox"),
                                      QStringLiteral("iDivertEditBox")};
     const std::vector<tEvent<void(QObject *)>> handlers{
@@ -68,9 +57,14 @@ tEquationBox *TGroupSheet::DivertBox(int pGroup) const
     return fTable->Box(QStringLiteral("iDivertEditBox") + QString::number(pGroup));
 }
 
+TLGroup *TGroupSheet::GroupOf(int pNumber) const
+{
+    return fContext.DataModule().GroupList()->Group(pNumber);
+}
+
 void TGroupSheet::ShowGroupEquations()
 {
-    const tGUIType style = Data ? Data->GUIType() : gtList;
+    const tGUIType style = fContext.DataModule().GUIType();
     for (int n = 1; n <= RowCount; ++n) {
         const TLGroup *group = GroupOf(n);
         if (!group)
@@ -97,9 +91,7 @@ void TGroupSheet::NightAreaChange(QObject *Sender)
 void TGroupSheet::EditAreas(QObject *Sender, bool pPrimary)
 {
     const int n = tEquationBox::TagOf(Sender);
-    TfrmAreaEquation *editor = fForm.ZoneSheet() ? fForm.ZoneSheet()->frmAreaEquation() : nullptr;
-    if (!editor)
-        return;
+    TfrmAreaEquation *editor = &fContext.AreaEditor();
     editor->SetAllowAnimation(false);
     const TLGroup *group = n > 0 ? GroupOf(n) : nullptr;
     if (!group)
@@ -111,7 +103,7 @@ void TGroupSheet::EditAreas(QObject *Sender, bool pPrimary)
     editor->Label1()->setText(QStringLiteral("For Group"));
     // One step for the whole equation, as for a zone: term by term, an undo after a sort could
     // leave a duplicate behind.
-    tUndoGroup undoGroup(fForm.UndoRedo());
+    tUndoGroup undoGroup(fContext.UndoRedo());
     if (editor->Execute()) {
         if (TLGroup *target = GroupOf(n)) {
             if (pPrimary)
@@ -119,7 +111,7 @@ void TGroupSheet::EditAreas(QObject *Sender, bool pPrimary)
             else
                 target->SetNightArea(editor->Equation());
         }
-        fForm.RefreshActivePage();
+        fContext.RefreshActivePage();
     }
 }
 
@@ -130,7 +122,7 @@ void TGroupSheet::GroupEquationClicked(QObject *Sender)
     const TLGroup *group = n > 0 ? GroupOf(n) : nullptr;
     if (!group)
         return;
-    tUndoGroup undoGroup(fForm.UndoRedo());
+    tUndoGroup undoGroup(fContext.UndoRedo());
     fGroupEquation->SetNumber(n);
     for (int i = 1; i <= tEquationEditor::SlotCount; ++i)
         fGroupEquation->SetField(i, group->Divert()->GetIntegerItem(i));
@@ -138,6 +130,6 @@ void TGroupSheet::GroupEquationClicked(QObject *Sender)
         if (TLGroup *target = GroupOf(n))
             for (int i = 1; i <= tEquationEditor::SlotCount; ++i)
                 target->Divert()->SetIntegerItem(i, fGroupEquation->GetField(i));
-        fForm.RefreshActivePage();
+        fContext.RefreshActivePage();
     }
 }

@@ -9,9 +9,8 @@
 #include "ui/deviceconfigdialog.h"
 #include "ui/devicetoolbar.h"
 #include "ui/loopdrawgrid.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 #include "ui/statuspanels.h"
-#include "framework/undoredo.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -37,9 +36,9 @@ const QString kRemoveCurrentQuestion = QStringLiteral(" Are you sure that you wa
 
 } // namespace
 
-TfrmLoop::TfrmLoop(TMainForm &pForm, QWidget *parent)
+TfrmLoop::TfrmLoop(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
 {
     setObjectName(QStringLiteral("frmLoop1"));
     CreateControls();
@@ -113,7 +112,7 @@ void TfrmLoop::CreateMenus()
 TDeviceConfig2 &TfrmLoop::DeviceConfig2()
 {
     if (!fDeviceConfig)
-        fDeviceConfig = new TDeviceConfig2(*Data, this);
+        fDeviceConfig = new TDeviceConfig2(fContext.DataModule(), this);
     return *fDeviceConfig;
 }
 
@@ -124,7 +123,7 @@ void TfrmLoop::SetUndoRedo(tUndoRedo *pUndoRedo)
 
 tUndoRedo &TfrmLoop::History() const
 {
-    return fUndoRedo ? *fUndoRedo : fForm.UndoRedo();
+    return fUndoRedo ? *fUndoRedo : fContext.UndoRedo();
 }
 
 void TfrmLoop::SetEditPoint(bool pValue)
@@ -132,11 +131,18 @@ void TfrmLoop::SetEditPoint(bool pValue)
     FEditPoint = pValue;
 }
 
+void TfrmLoop::Refresh()
+{
+    UpdateTools();
+    hide();
+    show();
+}
+
 void TfrmLoop::UpdateTools()
 {
     DeviceToolBar->SetImages(fImages);
     for (int type = 1; type <= kTypeButtons; ++type)
-        DeviceToolBar->ToolButton(type)->setToolTip(fForm.SiteFile().FullDeviceName(type));
+        DeviceToolBar->ToolButton(type)->setToolTip(fContext.SiteFile().FullDeviceName(type));
     DeviceToolBar->ToolButtonRemove()->setToolTip(QStringLiteral("Remove device"));
 }
 
@@ -157,7 +163,7 @@ bool TfrmLoop::Ask(const QString &pQuestion) const
 
 void TfrmLoop::UpdatePointDevice()
 {
-    TLumetraSiteFileNew &site = fForm.SiteFile();
+    TLumetraSiteFileNew &site = fContext.SiteFile();
     {
         const tUndoGroup group(History());
         if (TLDeviceType *device = DeviceAt(site, FPopupDevIndex)) {
@@ -170,7 +176,7 @@ void TfrmLoop::UpdatePointDevice()
 
 void TfrmLoop::ResetDeviceParameters()
 {
-    TLDeviceType *device = DeviceAt(fForm.SiteFile(), FPopupDevIndex);
+    TLDeviceType *device = DeviceAt(fContext.SiteFile(), FPopupDevIndex);
     if (!device)
         return;
     const tUndoGroup group(History());
@@ -183,7 +189,7 @@ void TfrmLoop::ResetDeviceParameters()
 
 void TfrmLoop::EditDevice()
 {
-    const int last = fForm.SiteFile().Max_Device();
+    const int last = fContext.SiteFile().Max_Device();
     if (FPopupDevIndex < 1 || FPopupDevIndex > last)
         return;
     TDeviceConfig2 &dialog = DeviceConfig2();
@@ -239,7 +245,7 @@ void TfrmLoop::PopupMenu1Popup()
 
 void TfrmLoop::dwgLoopSelectCell(int ACol, int ARow)
 {
-    const TLumetraSiteFileNew &site = fForm.SiteFile();
+    const TLumetraSiteFileNew &site = fContext.SiteFile();
     const int device = CellDevice(ACol, ARow);
     const TLDeviceType *item = DeviceAt(site, device);
     if (!item)
@@ -264,7 +270,7 @@ void TfrmLoop::dwgLoopDrawCell(QPainter &pCanvas, int ACol, int ARow, const QRec
 {
     pCanvas.fillRect(pRect, palette().button());
     const int number = CellDevice(ACol, ARow);
-    const TLDeviceType *device = DeviceAt(fForm.SiteFile(), number);
+    const TLDeviceType *device = DeviceAt(fContext.SiteFile(), number);
     if (!device)
         return;
     const int type = device->DevType();
@@ -300,7 +306,7 @@ void TfrmLoop::dwgLoopMouseMove(const QPoint &pPoint)
     stbarLoopInfo->SetWidth(0, 200);
     stbarLoopInfo->SetWidth(1, 255);
     stbarLoopInfo->SetWidth(2, 95);
-    if (FDevIndex < 1 || FDevIndex > fForm.SiteFile().Max_Device())
+    if (FDevIndex < 1 || FDevIndex > fContext.SiteFile().Max_Device())
         ResetStatusPanels();
     else
         ShowDeviceInfo(FDevIndex);
@@ -308,12 +314,12 @@ void TfrmLoop::dwgLoopMouseMove(const QPoint &pPoint)
 
 void TfrmLoop::ShowDeviceInfo(int pDevice)
 {
-    TLumetraSiteFileNew &site = fForm.SiteFile();
+    TLumetraSiteFileNew &site = fContext.SiteFile();
     const TLDeviceType *device = DeviceAt(site, pDevice);
     if (!device)
         return;
     stbarLoopInfo->SetText(0, QStringLiteral("Device Type=") + site.ShortDeviceName(device->DevType()));
-    stbarLoopInfo->SetText(1, QStringLiteral("Place Name=") + fForm.PlaceNameText(pDevice) + QStringLiteral(" ")
+    stbarLoopInfo->SetText(1, QStringLiteral("Place Name=") + fContext.PlaceNameText(pDevice) + QStringLiteral(" ")
                                   + device->Name());
     stbarLoopInfo->SetText(2, ZoneGroupAreaText(site, pDevice, kStatusZoneWords));
     stbarLoopInfo->SetText(3, device->DeviceEnabled() ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));

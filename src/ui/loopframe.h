@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/configsheet.h"
 #include "ui/devicepictures.h"
 
 #include <QPointer>
@@ -13,7 +14,7 @@ class QToolButton;
 class TDeviceConfig2;
 class TDeviceToolBar;
 class TLoopDrawGrid;
-class TMainForm;
+class tSheetContext;
 class TStatusPanels;
 class tUndoRedo;
 
@@ -23,13 +24,13 @@ class tUndoRedo;
 // In edit mode (no tool down) selecting a device opens the device dialog; in placing mode the
 // tool that is down is applied. Device 1 is the controller's own: once fitted, the frame never
 // removes it or changes its type.
-class TfrmLoop : public QWidget
+class TfrmLoop : public QWidget, public tConfigSheet
 {
 public:
     static constexpr int kColumns = 16;
     static constexpr int kRows = 16;
 
-    TfrmLoop(TMainForm &pForm, QWidget *parent = nullptr);
+    TfrmLoop(tSheetContext &pContext, QWidget *parent = nullptr);
     ~TfrmLoop() override;
 
     tUndoRedo *UndoRedo() const { return fUndoRedo; }
@@ -37,6 +38,11 @@ public:
     bool EditPoint() const { return FEditPoint; }
     void SetEditPoint(bool pValue);
     void UpdateTools();
+
+    // tConfigSheet: shown again, the frame repaints the grid whole.
+    QWidget &Widget() override { return *this; }
+    void Refresh() override;
+    void Activated() override { UpdateTools(); }
 
     void UpdatePointDevice();
     void ShowDeviceInfo(int pDevice);
@@ -86,7 +92,7 @@ private:
     // The history the frame was given; the window's until then.
     tUndoRedo &History() const;
 
-    TMainForm &fForm;
+    tSheetContext &fContext;
     int FDevIndex = 1;
     int FPopupDevIndex = 1;
     bool FEditPoint = true;

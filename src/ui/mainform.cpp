@@ -27,6 +27,7 @@
 #include "ui/legacysitefile.h"
 #include "ui/loopframe.h"
 #include "ui/mainformlegacy.h"
+#include "ui/mainformsheets.h"
 #include "ui/mainformtransfer.h"
 #include "ui/pagingsheet.h"
 #include "ui/placenamesheet.h"
@@ -235,16 +236,18 @@ void TMainForm::CreateSheets()
     // Qt's tab bar keeps one row: past the window's width its arrows bring the other tabs in.
     fConfigPages->setUsesScrollButtons(true);
     fConfigPages->setElideMode(Qt::ElideNone);
-    fDeviceSummarySheet = new TDeviceSummarySheet(*this);
-    fFrmLoop1 = new TfrmLoop(*this);
+    fSheetContext = std::make_unique<tMainSheetContext>(*this);
+    tSheetContext &context = *fSheetContext;
+    fDeviceSummarySheet = new TDeviceSummarySheet(context);
+    fFrmLoop1 = new TfrmLoop(context);
     fFrmLoop1->setObjectName(QStringLiteral("frmLoop1"));
-    fZoneSheet = new TZoneSheet(*this);
-    fGroupSheet = new TGroupSheet(*this);
-    fPlaceNameSheet = new TPlaceNameSheet(*this);
-    fSiteConfigSheet = new TSiteConfigSheet(*this);
-    fPagingSheet = new TPagingSheet(*this);
-    fCallerIDSheet = new TCallerIDSheet(*this);
-    fEventLogSheet = new TEventLogSheet(*this);
+    fZoneSheet = new TZoneSheet(context);
+    fGroupSheet = new TGroupSheet(context);
+    fPlaceNameSheet = new TPlaceNameSheet(context);
+    fSiteConfigSheet = new TSiteConfigSheet(context);
+    fPagingSheet = new TPagingSheet(context);
+    fCallerIDSheet = new TCallerIDSheet(context);
+    fEventLogSheet = new TEventLogSheet(context);
     fMemoComments = new QPlainTextEdit;
     fMemoComments->setObjectName(QStringLiteral("MemoComments"));
     QFont memoFont(QStringLiteral("Liberation Sans"));
@@ -253,11 +256,13 @@ void TMainForm::CreateSheets()
     // Its undo is the window's: the memo keeps no history of its own.
     fMemoComments->setUndoRedoEnabled(false);
     connect(fMemoComments, &QPlainTextEdit::textChanged, this, &TMainForm::MemoCommentsChange);
+    fCommentsSheet = std::make_unique<tCommentsSheet>(*this);
 
-    QWidget *contents[] = {fDeviceSummarySheet, fFrmLoop1,      fZoneSheet,     fGroupSheet,     fPlaceNameSheet,
-                           fSiteConfigSheet,    fPagingSheet,   fCallerIDSheet, fEventLogSheet,  fMemoComments};
+    fSheets = {fDeviceSummarySheet, fFrmLoop1,     fZoneSheet,     fGroupSheet,    fPlaceNameSheet,
+               fSiteConfigSheet,    fPagingSheet,  fCallerIDSheet, fEventLogSheet, fCommentsSheet.get()};
+    static_assert(std::size(kSheets) == std::tuple_size_v<decltype(fSheets)>);
     for (size_t i = 0; i < std::size(kSheets); ++i)
-        fConfigPages->addTab(NewTabSheet(kSheets[i], contents[i]), QString::fromLatin1(kSheets[i].Caption));
+        fConfigPages->addTab(NewTabSheet(kSheets[i], &fSheets[i]->Widget()), QString::fromLatin1(kSheets[i].Caption));
     fConfigPages->setCurrentIndex(siSiteCfg);
     fLastSheet = fConfigPages->currentWidget();
     connect(fConfigPages, &QTabWidget::currentChanged, this, [this](int) {
@@ -384,11 +389,6 @@ int TMainForm::DefaultDeviceNameIndex() const
     if (!fData)
         return 9;
     return fData->CfgFile()->DeviceNameIndex()->ValueAsInt();
-}
-
-QString TMainForm::PlaceNameText(int pDevice) const
-{
-    return fData->AppendPlaceName(pDevice);
 }
 
 bool TMainForm::NVMMessageVisible() const
@@ -567,11 +567,9 @@ void TMainForm::AllCfgDataVersionChange(tVersionRange pRange)
     fData->SiteFile()->SiteConfigPage()->SetCallFollowInDayModeEnabled(
         fSiteConfigSheet->CallFollowInDayModeEnabled());
     {
-        const bool wasUpdating = fUpdatingPage;
-        fUpdatingPage = true;
+        const tRefillGuard quiet(fRefill);
         fPagingSheet->RefreshPagingPage();
         fSiteConfigSheet->ShowFirmwareVersion();
-        fUpdatingPage = wasUpdating;
     }
     fData->SiteFile()->PagingConfigPage()->SetPagingModeEnabled(paging);
     fPagingSheet->SetPagingControlsEnabled(paging);
@@ -601,7 +599,7 @@ void TMainForm::SetSystemNameEnabled(bool pOn)
 
 void TMainForm::MemoCommentsChange()
 {
-    if (fUpdatingPage || !fData)
+    if (fRefill.Active() || !fData)
         return;
     const QString text = fMemoComments->toPlainText();
     fData->SiteFile()->Comments()->AssignFrom(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
@@ -609,15 +607,13 @@ void TMainForm::MemoCommentsChange()
 
 void TMainForm::ShowComments()
 {
-    const bool wasUpdating = fUpdatingPage;
-    fUpdatingPage = true;
+    const tRefillGuard quiet(fRefill);
     // The cursor stays where it was, so that an undo typed in the memo leaves it in place.
     const int cursor = fMemoComments->textCursor().position();
     fMemoComments->setPlainText(fData->SiteFile()->Comments()->Lines().join(QLatin1Char('\n')));
     QTextCursor moved = fMemoComments->textCursor();
     moved.setPosition(std::min(cursor, fMemoComments->document()->characterCount() - 1));
     fMemoComments->setTextCursor(moved);
-    fUpdatingPage = wasUpdating;
 }
 
 void TMainForm::CommsHandlerRcvLogLine(const QString &pLine)

@@ -3,6 +3,7 @@
 #include "comms/commsrecords.h"
 #include "framework/baseproperty.h"
 #include "model/versionrange.h"
+#include "ui/refillguard.h"
 
 #include <QMainWindow>
 
@@ -38,7 +39,10 @@ class TTransferSequencer;
 class TZoneSheet;
 class TfrmLoop;
 class TfrmStatus;
+class tCommentsSheet;
+class tConfigSheet;
 class tMainLegacyWindow;
+class tMainSheetContext;
 class tMainTransferHost;
 class TVantorKitFile;
 class tUndoRedo;
@@ -48,7 +52,8 @@ class tUndoRedo;
 // timers, and the caption that follows the site file.
 //
 // The sheets own their controls; the window keeps the state they share (the refill flag, the
-// access-code verdict, the paging area) and forwards its commands to them.
+// access-code verdict, the paging area), hands it to them through a sheet context, and drives
+// them through one sheet interface.
 class TMainForm : public QMainWindow
 {
 public:
@@ -68,23 +73,18 @@ public:
     QString MAINFORM_CAPTION() const { return fMainFormCaption; }
     void SetMAINFORM_CAPTION(const QString &pValue) { fMainFormCaption = pValue; }
 
-    // --- state the sheets share ---------------------------------------------------------
+    // --- state the sheets share (they are given it through their context) -----------------
     // True while a sheet is refilled from the model: change handlers of edits then ignore
     // what they see, so a refill never writes the model.
-    bool UpdatingPage() const { return fUpdatingPage; }
-    void SetUpdatingPage(bool pValue) { fUpdatingPage = pValue; }
+    bool UpdatingPage() const { return fRefill.Active(); }
     bool CodeOK() const { return FCodeOK; }
-    void SetCodeOK(bool pValue) { FCodeOK = pValue; }
     int CapCodeArea() const { return fCapCodeArea; }
-    void SetCapCodeArea(int pValue) { fCapCodeArea = pValue; }
     tUndoRedo &UndoRedo() const { return *fUndoRedo; }
     TLCommsHandler &CommsHandler() const { return *fCommsHandler; }
     TCommsPanel &CommsPanel() const { return *fCommsPanel; }
     TLumetraSiteFileNew &SiteFile() const;
     QString Translate(const QString &pText) const;
     tVersionRange VersionRange() const;
-    int DefaultDeviceNameIndex() const;
-    QString PlaceNameText(int pDevice) const;
 
     bool ComboBoxPagingModeEnabled() const { return fComboBoxPagingModeEnabled; }
     void SetComboBoxPagingModeEnabled(bool pOn);
@@ -106,7 +106,6 @@ public:
     TSiteConfigSheet *SiteConfigSheet() const { return fSiteConfigSheet; }
     TPagingSheet *PagingSheet() const { return fPagingSheet; }
     TCallerIDSheet *CallerIDSheet() const { return fCallerIDSheet; }
-    TEventLogSheet *EventLogSheet() const { return fEventLogSheet; }
     QPlainTextEdit *MemoComments() const { return fMemoComments; }
     QWidget *tabLoopSummary() const;
     QWidget *tabDevices() const;
@@ -123,15 +122,11 @@ public:
     void ShowSheet(QWidget *pSheet);
     int HelpContext() const { return fHelpContext; }
 
-    // --- page switching and refills -------------------------------------------------------
-    void ConfigPagesChanging(QWidget *pLeaving);
-    void ConfigPagesChange();
+    // --- refills -------------------------------------------------------------------------
     // Refills the active sheet; callers that must not have it taken for user edits use
     // RefreshActivePageQuietly.
     void RefreshActivePage();
     void RefreshActivePageQuietly();
-    // Every sheet from the model, as after a new setup or a load.
-    void RefillAllPages();
 
     // --- commands -------------------------------------------------------------------------
     void btnNewClick();
@@ -188,11 +183,21 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class tCommentsSheet;
     friend class tMainLegacyWindow;
+    friend class tMainSheetContext;
     friend class tMainTransferHost;
 
     void FormCreate(const QString &pCfgFileName);
     void CreateSheets();
+    // The sheet on tab page pTab; none for a page that is no tab.
+    tConfigSheet *ConfigSheetOn(QWidget *pTab) const;
+    // The sheet left is told before the new one is shown.
+    void ConfigPagesChanging(QWidget *pLeaving);
+    void ConfigPagesChange();
+    // Every sheet from the model, as after a new setup or a load.
+    void RefillAllPages();
+    int DefaultDeviceNameIndex() const;
     void CreateMenus();
     // Wide enough for the longest page words, so that the bar does not move between sheets.
     void SizeSheetTransferButtons();
@@ -226,7 +231,7 @@ private:
     bool fShown = false;
 
     bool FCodeOK = true;
-    bool fUpdatingPage = false;
+    tRefillFlag fRefill;
     int fCapCodeArea = 1;
     int fHelpContext = 60;
     QString fMainFormCaption;
@@ -236,6 +241,8 @@ private:
     bool fSystemNameEnabled = true;
 
     std::unique_ptr<tUndoRedo> fUndoRedo;
+    std::unique_ptr<tMainSheetContext> fSheetContext;
+    std::unique_ptr<tCommentsSheet> fCommentsSheet;
     std::unique_ptr<TCommsPanel> fCommsPanel;
     std::unique_ptr<TLCommsHandler> fCommsHandler;
     std::unique_ptr<tMainTransferHost> fTransferHost;
@@ -262,6 +269,8 @@ private:
     TCallerIDSheet *fCallerIDSheet = nullptr;
     TEventLogSheet *fEventLogSheet = nullptr;
     QPlainTextEdit *fMemoComments = nullptr;
+    // The sheets in tab order.
+    std::array<tConfigSheet *, 10> fSheets{};
     QStatusBar *fStatusBarConnection = nullptr;
     QString fConnectionText = QStringLiteral("Connection Status:");
     QTimer *fTimer1 = nullptr;

@@ -1,5 +1,4 @@
-// The main window's file, settings and help commands, the switching between its sheets and
-// their refills, and the new setup.
+// The main window's file, settings and help commands and the new setup.
 
 #include "ui/mainform.h"
 
@@ -16,91 +15,25 @@
 #include "platform/messageservice.h"
 #include "reports/printdialog.h"
 #include "ui/aboutbox.h"
-#include "ui/calleridsheet.h"
 #include "ui/commselectform.h"
 #include "ui/devicesummarysheet.h"
 #include "ui/eventlogsheet.h"
-#include "ui/groupsheet.h"
 #include "ui/guicfgform.h"
 #include "ui/legacysitefile.h"
-#include "ui/loopframe.h"
 #include "ui/newsetup.h"
 #include "ui/pagingsheet.h"
-#include "ui/placenamesheet.h"
+#include "ui/refillguard.h"
 #include "ui/siteconfigsheet.h"
 #include "ui/transfersequencer.h"
-#include "ui/zonesheet.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <exception>
 #include <utility>
-
-namespace {
-
-// Sets the window's refill flag for a scope and puts back what it was.
-class tUpdatingPage
-{
-public:
-    explicit tUpdatingPage(TMainForm &pForm)
-        : fForm(pForm)
-        , fWas(pForm.UpdatingPage())
-    {
-        fForm.SetUpdatingPage(true);
-    }
-    ~tUpdatingPage() { fForm.SetUpdatingPage(fWas); }
-    tUpdatingPage(const tUpdatingPage &) = delete;
-    tUpdatingPage &operator=(const tUpdatingPage &) = delete;
-
-private:
-    TMainForm &fForm;
-    bool fWas;
-};
-
-// The page words of the two single-page transfer buttons and the help context, per sheet.
-struct tSheetCommands
-{
-    const char *Load;
-    const char *Save;
-    int HelpContext;
-};
-
-constexpr tSheetCommands kSheetCommands[] = {
-    {"Load Device Data From Controller", "Save Device Data To Controller", 10},
-    {"Load Device Data From Controller", "Save Device Data To Controller", 20},
-    {"Load Zone Configuration From Controller", "Save Zone Configuration To Controller", 30},
-    {"Load Group Config From Controller", "Save Group Config To Controller", 40},
-    {"Load Place Names From Controller", "Save Place Names To Controller", 50},
-    {"Load Site Config From Controller", "Save Site Config To Controller", 60},
-    {"Load Pager codes From Controller", "Save Pager codes To Controller", 500},
-    {"Load Caller IDs From Controller", "Save Caller IDs To Controller", 510},
-    {nullptr, nullptr, 80},
-    {nullptr, nullptr, 90},
-};
-
-} // namespace
-
-void TMainForm::SizeSheetTransferButtons()
-{
-    for (QPushButton *button : {btnLoadFromPanel, btnSavetoPanel}) {
-        const QString shown = button->text();
-        int widest = 0;
-        for (const tSheetCommands &commands : kSheetCommands) {
-            if (!commands.Load)
-                continue;
-            button->setText(QString::fromLatin1(button == btnLoadFromPanel ? commands.Load : commands.Save));
-            widest = std::max(widest, button->sizeHint().width());
-        }
-        button->setText(shown);
-        button->setMinimumWidth(widest);
-    }
-}
 
 namespace {
 
@@ -339,111 +272,6 @@ TfrmPrint &TMainForm::frmPrint()
     return MadeOnFirstUse(fPrint, *fData, nullptr, this);
 }
 
-// --- page switching -------------------------------------------------------------------------
-
-void TMainForm::ConfigPagesChanging(QWidget *pLeaving)
-{
-    fDeviceSummarySheet->UncheckEnableZoneChanges();
-    fDeviceSummarySheet->ResetCurrentCell();
-    if (pLeaving == tabViewLog())
-        fCommsHandler->SetMode(mIdle);
-}
-
-void TMainForm::ConfigPagesChange()
-{
-    tUpdatingPage updating(*this);
-    fDeviceSummarySheet->UncheckEnableZoneChanges();
-    fDeviceSummarySheet->ResetCurrentCell();
-    btnLoadFromPanel->setEnabled(true);
-    btnSavetoPanel->setEnabled(true);
-    fHelpContext = 0;
-
-    const int index = fConfigPages->currentIndex();
-    QWidget *sheet = fConfigPages->currentWidget();
-    if (sheet == tabLoopSummary()) {
-        fDeviceSummarySheet->radgrpLoopClick();
-        fDeviceSummarySheet->FillZoneList();
-        fDeviceSummarySheet->UncheckEnableZoneChanges();
-    } else if (sheet == tabDevices()) {
-        fFrmLoop1->UpdateTools();
-    } else if (sheet == tabZoneCfg()) {
-        fZoneSheet->ShowZoneEquations();
-        fGroupSheet->ShowGroupEquations();
-        fPlaceNameSheet->ShowCustomNames();
-        fDeviceSummarySheet->RefreshSummaryGrid();
-    } else if (sheet == tabSiteCfg()) {
-        fSiteConfigSheet->RefreshSiteConfigPage();
-    } else if (sheet == TabSheetCallerIDConfig()) {
-        fCallerIDSheet->RefreshCallerIDPage();
-    } else if (sheet == tabViewLog()) {
-        fCommsHandler->SetMode(mLogMode);
-    }
-    if (index >= 0 && index < int(std::size(kSheetCommands))) {
-        const tSheetCommands &commands = kSheetCommands[index];
-        if (commands.Load) {
-            btnLoadFromPanel->setText(QString::fromLatin1(commands.Load));
-            btnSavetoPanel->setText(QString::fromLatin1(commands.Save));
-        }
-        fHelpContext = commands.HelpContext;
-    }
-    const bool onLog = sheet == tabViewLog();
-    const bool transfers = !onLog && sheet != tabComment();
-    SetBarButtonVisible(btnLoadFromPanel, transfers);
-    SetBarButtonVisible(btnSavetoPanel, transfers);
-    for (QPushButton *button : {ClearLogButton, LoadLogButton, SaveLogButton, ConvertButton})
-        SetBarButtonVisible(button, onLog);
-    RefreshActivePage();
-    UpdateCommandStates();
-}
-
-void TMainForm::RefreshActivePage()
-{
-    QWidget *sheet = fConfigPages->currentWidget();
-    if (sheet == tabLoopSummary()) {
-        fDeviceSummarySheet->RefreshSummaryPage();
-    } else if (sheet == tabDevices()) {
-        fFrmLoop1->UpdateTools();
-        fFrmLoop1->hide();
-        fFrmLoop1->show();
-    } else if (sheet == tabZoneCfg()) {
-        fZoneSheet->ShowZoneEquations();
-    } else if (sheet == tabGroupConfig()) {
-        fGroupSheet->ShowGroupEquations();
-    } else if (sheet == tabPlaceNames()) {
-        fPlaceNameSheet->ShowCustomNames();
-    } else if (sheet == tabSiteCfg()) {
-        fSiteConfigSheet->RefreshSiteConfigPage();
-    } else if (sheet == TabSheetPagerConfig()) {
-        fPagingSheet->RefreshPagingPage();
-    } else if (sheet == tabComment()) {
-        ShowComments();
-    } else if (sheet == TabSheetCallerIDConfig()) {
-        fCallerIDSheet->RefreshCallerIDPage();
-    }
-}
-
-void TMainForm::RefreshActivePageQuietly()
-{
-    tUpdatingPage updating(*this);
-    RefreshActivePage();
-}
-
-void TMainForm::RefillAllPages()
-{
-    tUpdatingPage updating(*this);
-    fDeviceSummarySheet->RefreshSummaryPage();
-    fFrmLoop1->UpdateTools();
-    fDeviceSummarySheet->FillZoneList();
-    fZoneSheet->ShowZoneEquations();
-    fSiteConfigSheet->RefreshSiteConfigPage();
-    fPagingSheet->RefreshPagingPage();
-    fGroupSheet->ShowGroupEquations();
-    fPlaceNameSheet->ShowCustomNames();
-    fCallerIDSheet->RefreshCallerIDPage();
-    fSiteConfigSheet->ShowFirmwareVersion();
-    ShowComments();
-}
-
 // --- new setup ------------------------------------------------------------------------------
 
 void TMainForm::InitDeviceSummary()
@@ -456,7 +284,7 @@ void TMainForm::ClearSetup()
 {
     TLumetraSiteFileNew *site = fData->SiteFile();
     {
-        tUpdatingPage updating(*this);
+        const tRefillGuard quiet(fRefill);
         ClearSetupValues(*site, DefaultDeviceNameIndex());
         fSiteConfigSheet->UncheckUploadTime();
         fCapCodeArea = 1;

@@ -8,8 +8,9 @@
 #include "model/pagingconfig.h"
 #include "model/sitefile.h"
 #include "model/tonetypes.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 #include "framework/undoredo.h"
+#include "ui/refillguard.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -28,31 +29,11 @@ tEvent<void(QObject *)> Handler(T *pObject, M pMethod)
     return tEvent<void(QObject *)>::Bind(pObject, pMethod);
 }
 
-// Marks the sheet as being refilled while it lives, so the text edits' change handlers take
-// what code writes into them (a new mask, the model's code) for no typing.
-class tQuietRefill
-{
-public:
-    explicit tQuietRefill(TMainForm &pForm)
-        : fForm(pForm)
-        , fWas(pForm.UpdatingPage())
-    {
-        fForm.SetUpdatingPage(true);
-    }
-    ~tQuietRefill() { fForm.SetUpdatingPage(fWas); }
-    tQuietRefill(const tQuietRefill &) = delete;
-    tQuietRefill &operator=(const tQuietRefill &) = delete;
-
-private:
-    TMainForm &fForm;
-    bool fWas;
-};
-
 } // namespace
 
-TPagingSheet::TPagingSheet(TMainForm &pForm, QWidget *parent)
+TPagingSheet::TPagingSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
 {
     CreateControls();
     ConnectHandlers();
@@ -84,7 +65,7 @@ void TPagingSheet::ConnectHandlers()
 
 TLumetraSiteFileNew &TPagingSheet::SiteFile() const
 {
-    return fForm.SiteFile();
+    return fContext.SiteFile();
 }
 
 tLPagingConfig &TPagingSheet::Page() const
@@ -94,7 +75,7 @@ tLPagingConfig &TPagingSheet::Page() const
 
 bool TPagingSheet::Updating() const
 {
-    return fForm.UpdatingPage();
+    return fContext.Refilling();
 }
 
 bool TPagingSheet::IsDECT() const
@@ -104,7 +85,7 @@ bool TPagingSheet::IsDECT() const
 
 TLCapcode *TPagingSheet::CapCode(int pToneType) const
 {
-    TLCapCodes *area = SiteFile().CapCodes()->GetItem(fForm.CapCodeArea());
+    TLCapCodes *area = SiteFile().CapCodes()->GetItem(fContext.CapCodeArea());
     return area ? area->GetCapCode(pToneType) : nullptr;
 }
 
@@ -130,13 +111,13 @@ QString TPagingSheet::ToneText(int pToneType, bool pDay) const
 
 void TPagingSheet::RefreshPagingPage()
 {
-    tQuietRefill quiet(fForm);
+    const tRefillGuard quiet(fContext.RefillFlag());
 
     QString dectMask = kDefaultDECTMask;
     int digits = kDefaultDECTDigits;
-    if (Data && Data->CFGFileExists()) {
-        dectMask = Data->CfgFile()->DECTMask();
-        digits = Data->CfgFile()->DECTDigits()->ValueAsInt();
+    if (TData &data = fContext.DataModule(); data.CFGFileExists()) {
+        dectMask = data.CfgFile()->DECTMask();
+        digits = data.CfgFile()->DECTDigits()->ValueAsInt();
     }
 
     const bool dect = IsDECT();
@@ -157,7 +138,7 @@ void TPagingSheet::RefreshPagingPage()
     }
 
     ComboBoxDECTProtocol->SetItemIndex(Page().DECTProtocol());
-    const int area = fForm.CapCodeArea();
+    const int area = fContext.CapCodeArea();
     LblCapCodeArea->setText(QString(QChar(u'A' + area - 1)));
     SelectAreaTab(area - 1);
     ShowPagerLevel(Page().PagerLevel());
@@ -205,16 +186,16 @@ void TPagingSheet::SetComboBoxPagingModeEnabled(bool pOn)
 
 void TPagingSheet::TabControlPagerConfigAreaChange()
 {
-    fForm.SetCapCodeArea(AreaTabs->currentIndex() + 1);
-    if (UpDownCapCodeArea->Position() != fForm.CapCodeArea())
-        UpDownCapCodeArea->SetPosition(fForm.CapCodeArea());
+    fContext.SetCapCodeArea(AreaTabs->currentIndex() + 1);
+    if (UpDownCapCodeArea->Position() != fContext.CapCodeArea())
+        UpDownCapCodeArea->SetPosition(fContext.CapCodeArea());
     RefreshPagingPage();
 }
 
 void TPagingSheet::UpDownCapCodeAreaClick(QObject *, tUDBtnType)
 {
-    fForm.SetCapCodeArea(UpDownCapCodeArea->Position());
-    SelectAreaTab(fForm.CapCodeArea() - 1);
+    fContext.SetCapCodeArea(UpDownCapCodeArea->Position());
+    SelectAreaTab(fContext.CapCodeArea() - 1);
     RefreshPagingPage();
 }
 
@@ -251,7 +232,7 @@ void TPagingSheet::MskCapCodeExit(QObject *Sender)
     auto *edit = static_cast<TKeyEdit *>(Sender);
     if (edit->hasAcceptableInput())
         return;
-    tQuietRefill quiet(fForm);
+    const tRefillGuard quiet(fContext.RefillFlag());
     edit->setText(CapCodeText(edit->Tag(), MskCapCodeDay[size_t(edit->Tag() - 1)] == edit));
 }
 
@@ -278,7 +259,7 @@ void TPagingSheet::MskToneTypeExit(QObject *Sender)
     auto *edit = static_cast<TKeyEdit *>(Sender);
     if (!edit->text().isEmpty())
         return;
-    tQuietRefill quiet(fForm);
+    const tRefillGuard quiet(fContext.RefillFlag());
     edit->setText(ToneText(edit->Tag(), MskToneTypeDay[size_t(edit->Tag() - 1)] == edit));
 }
 
@@ -295,7 +276,7 @@ void TPagingSheet::MskToneTypeDay1KeyPress(QObject *, QChar &Key)
 // The mode and what the refill re-forms for it are one step for Undo.
 void TPagingSheet::ComboBoxPagingModeChange(QObject *)
 {
-    tUndoGroup group(fForm.UndoRedo());
+    tUndoGroup group(fContext.UndoRedo());
     SiteFile().SetPagingMode(tPagingMode(ComboBoxPagingMode->ItemIndex()));
     RefreshPagingPage();
 }
@@ -307,7 +288,7 @@ void TPagingSheet::ComboBoxDECTProtocolChange(QObject *)
 
 bool TPagingSheet::ShortPagerLevels() const
 {
-    const tVersionRange range = fForm.VersionRange();
+    const tVersionRange range = fContext.VersionRange();
     return range == v07A99 || range == v08A00;
 }
 
@@ -320,10 +301,10 @@ void TPagingSheet::SetRadioPagerOpts()
     QStringList items;
     if (ShortPagerLevels())
         for (const char *text : kShortList)
-            items << fForm.Translate(QString::fromLatin1(text));
+            items << fContext.Translate(QString::fromLatin1(text));
     else
         for (const char *text : kFullList)
-            items << fForm.Translate(QString::fromLatin1(text));
+            items << fContext.Translate(QString::fromLatin1(text));
     lstRadioPager->SetItems(items);
     ShowPagerLevel(Page().PagerLevel());
 }
@@ -351,7 +332,7 @@ void TPagingSheet::lstRadioPagerClick(QObject *)
 
 void TPagingSheet::spnRePageTimeChange(QObject *)
 {
-    if (!Data || Updating())
+    if (Updating())
         return;
     SiteFile().SetRepageTime(spnRePageTime->IsInfinity() ? 0 : spnRePageTime->Value());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pagingmode.h"
+#include "ui/configsheet.h"
 #include "ui/editcontrols.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ class QLabel;
 class QTabBar;
 class TLCapcode;
 class TLumetraSiteFileNew;
-class TMainForm;
+class tSheetContext;
 class TTimeSpinButton;
 class tLPagingConfig;
 namespace platform {
@@ -21,14 +22,19 @@ class ComboBox;
 
 // The "Paging  Config" sheet: cap codes per area and tone type, tone types, paging mode,
 // DECT protocol, pager levels and the re-page interval.
-class TPagingSheet : public QWidget
+class TPagingSheet : public QWidget, public tConfigSheet
 {
 public:
     static constexpr int kToneTypes = 6;
 
-    TPagingSheet(TMainForm &pForm, QWidget *parent = nullptr);
+    TPagingSheet(tSheetContext &pContext, QWidget *parent = nullptr);
 
     void RefreshPagingPage();
+
+    // tConfigSheet
+    QWidget &Widget() override { return *this; }
+    void Refresh() override { RefreshPagingPage(); }
+
     // The paging controls that follow the firmware version.
     void SetPagingControlsEnabled(bool pOn);
     void SetComboBoxPagingModeEnabled(bool pOn);
@@ -110,5 +116,5 @@ private:
     // The pager-level list has the short form of the firmware versions 07A99 and 08A00.
     bool ShortPagerLevels() const;
 
-    TMainForm &fForm;
+    tSheetContext &fContext;
 };

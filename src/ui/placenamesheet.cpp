@@ -1,10 +1,9 @@
 #include "ui/placenamesheet.h"
 
 #include "model/custnames.h"
-#include "model/datamodule.h"
 #include "model/sitefile.h"
 #include "ui/editbox.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,9 +24,9 @@ QLabel *NamedLabel(const QString &pName, const QString &pText, QWidget *parent)
 
 } // namespace
 
-TPlaceNameSheet::TPlaceNameSheet(TMainForm &pForm, QWidget *parent)
+TPlaceNameSheet::TPlaceNameSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
     , fListBox1(new QListWidget(this))
     , fListBox2(new QListWidget(this))
 {
@@ -64,8 +63,8 @@ void TPlaceNameSheet::FillStandardNames(const QStringList &pNames)
 
 void TPlaceNameSheet::ShowCustomNames()
 {
-    const TRVXCustNames *names = Data ? Data->SiteFile()->RVXCustNames() : nullptr;
-    const int count = names ? qMin(names->Count(), CustomLines) : 0;
+    const TRVXCustNames *names = fContext.SiteFile().RVXCustNames();
+    const int count = qMin(names->Count(), CustomLines);
     for (int i = 0; i < CustomLines; ++i) {
         const TLCustomPlaceNames *name = i < count ? names->Item(i) : nullptr;
         fListBox2->item(i)->setText(name ? name->Name() : QString());
@@ -92,9 +91,9 @@ void TPlaceNameSheet::ListBox2DblClick()
 {
     // No line, or a line below the names the list holds: there is no name to edit.
     const int line = fListBox2->currentRow();
-    if (line < 0 || !fListBox2->item(line)->isSelected() || !Data)
+    if (line < 0 || !fListBox2->item(line)->isSelected())
         return;
-    TLCustomPlaceNames *name = Data->SiteFile()->RVXCustNames()->Item(line);
+    TLCustomPlaceNames *name = fContext.SiteFile().RVXCustNames()->Item(line);
     if (!name)
         return;
     QString text = fListBox2->item(line)->text();

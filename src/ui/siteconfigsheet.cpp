@@ -6,7 +6,8 @@
 #include "framework/undoredo.h"
 #include "model/sitefile.h"
 #include "platform/messageservice.h"
-#include "ui/mainform.h"
+#include "ui/refillguard.h"
+#include "ui/sheetcontext.h"
 #include "framework/undoredo.h"
 
 #include <QApplication>
@@ -59,9 +60,9 @@ QString SiteCodeProblem(const TLumetraSiteFileNew &pSiteFile)
     return QString();
 }
 
-TSiteConfigSheet::TSiteConfigSheet(TMainForm &pForm, QWidget *parent)
+TSiteConfigSheet::TSiteConfigSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
 {
     CreateControls();
     ConnectHandlers();
@@ -134,7 +135,7 @@ void TSiteConfigSheet::ConnectHandlers()
 
 TLumetraSiteFileNew &TSiteConfigSheet::SiteFile() const
 {
-    return fForm.SiteFile();
+    return fContext.SiteFile();
 }
 
 tLSiteConfig &TSiteConfigSheet::Page() const
@@ -144,15 +145,14 @@ tLSiteConfig &TSiteConfigSheet::Page() const
 
 bool TSiteConfigSheet::Updating() const
 {
-    return fForm.UpdatingPage();
+    return fContext.Refilling();
 }
 
 // --- refill --------------------------------------------------------------------------------
 
 void TSiteConfigSheet::RefreshSiteConfigPage()
 {
-    const bool wasUpdating = fForm.UpdatingPage();
-    fForm.SetUpdatingPage(true);
+    const tRefillGuard quiet(fContext.RefillFlag());
     TLumetraSiteFileNew &site = SiteFile();
 
     txtClientName->setText(site.ClientName());
@@ -196,16 +196,12 @@ void TSiteConfigSheet::RefreshSiteConfigPage()
         chkAutoNightMode->setChecked(false);
     SetTimeModesEnabled(chkAutoNightMode->isChecked());
     UpdateCodeOK();
-
-    fForm.SetUpdatingPage(wasUpdating);
 }
 
 void TSiteConfigSheet::ShowFirmwareVersion()
 {
-    const bool wasUpdating = fForm.UpdatingPage();
-    fForm.SetUpdatingPage(true);
+    const tRefillGuard quiet(fContext.RefillFlag());
     EditFirmwareVersion->setText(SiteFile().MainVersion());
-    fForm.SetUpdatingPage(wasUpdating);
 }
 
 void TSiteConfigSheet::ShowClock(const QDateTime &pNow)
@@ -387,7 +383,7 @@ void TSiteConfigSheet::txtAttackCodeChange(QObject *)
 // a typed one.
 void TSiteConfigSheet::UpdateCodeOK()
 {
-    fForm.SetCodeOK(SiteCodeProblem(SiteFile()).isEmpty());
+    fContext.SetCodeOK(SiteCodeProblem(SiteFile()).isEmpty());
 }
 
 void TSiteConfigSheet::txtLvl2Enter(QObject *)
@@ -416,7 +412,7 @@ void TSiteConfigSheet::CodeExit(TKeyEdit *pEdit, const QString &pMessage)
     if (pMessage.isEmpty() || fCheckingCode)
         return;
     const QScopedValueRollback<bool> checking(fCheckingCode, true);
-    fForm.SetCodeOK(false);
+    fContext.SetCodeOK(false);
     // A command that moved the focus here to have the code checked must not say it again. The
     // mark is dropped once that command has run: the box runs an event loop of its own, so a
     // drop queued before it would come before the command's own check.
@@ -429,7 +425,7 @@ void TSiteConfigSheet::CodeExit(TKeyEdit *pEdit, const QString &pMessage)
 bool TSiteConfigSheet::CheckCodes()
 {
     const QString problem = SiteCodeProblem(SiteFile());
-    fForm.SetCodeOK(problem.isEmpty());
+    fContext.SetCodeOK(problem.isEmpty());
     if (problem.isEmpty())
         return true;
     if (problem != fCodeMessageShown)
@@ -523,7 +519,7 @@ void TSiteConfigSheet::AutoNightModeClick()
 // after undoing the second would switch it off again as a new change.
 void TSiteConfigSheet::chkHTM2015ModeClick()
 {
-    tUndoGroup group(fForm.UndoRedo());
+    tUndoGroup group(fContext.UndoRedo());
     SiteFile().SetHTM2015Enable(chkHTM2015->isChecked());
     if (SiteFile().HTM2015Enable())
         chkAutoNightMode->setChecked(false);
@@ -532,7 +528,7 @@ void TSiteConfigSheet::chkHTM2015ModeClick()
 
 void TSiteConfigSheet::chkSurveyorClick()
 {
-    tUndoGroup group(fForm.UndoRedo());
+    tUndoGroup group(fContext.UndoRedo());
     SiteFile().SetSurveyorEnable(chkSurveyor->isChecked());
     if (SiteFile().SurveyorEnable()) {
         SiteFile().SetLoggerSetting(2);

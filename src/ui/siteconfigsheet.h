@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/siteconfig.h"
+#include "ui/configsheet.h"
 #include "ui/editcontrols.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ class QDateTime;
 class QFrame;
 class QLabel;
 class TLumetraSiteFileNew;
-class TMainForm;
+class tSheetContext;
 namespace platform {
 class ComboBox;
 }
@@ -27,13 +28,19 @@ QString SiteCodeProblem(const TLumetraSiteFileNew &pSiteFile);
 // The "Site Config" sheet: client, installer, codes, timed modes, logger, emergency and
 // attack settings, the PC clock, the system name and the firmware version. Every control
 // writes the model at once; RefreshSiteConfigPage copies the model back.
-class TSiteConfigSheet : public QWidget
+class TSiteConfigSheet : public QWidget, public tConfigSheet
 {
 public:
-    TSiteConfigSheet(TMainForm &pForm, QWidget *parent = nullptr);
+    TSiteConfigSheet(tSheetContext &pContext, QWidget *parent = nullptr);
 
     void RefreshSiteConfigPage();
     void ShowFirmwareVersion();
+
+    // tConfigSheet
+    QWidget &Widget() override { return *this; }
+    void Refresh() override { RefreshSiteConfigPage(); }
+    void Activated() override { RefreshSiteConfigPage(); }
+
     // The PC's date and time, every second.
     void ShowClock(const QDateTime &pNow);
     // The copy-time check box as the site page reads and unchecks it.
@@ -150,7 +157,7 @@ private:
     void UpdateCodeOK();
     void ShowVersionReadOnly(bool pReadOnly);
 
-    TMainForm &fForm;
+    tSheetContext &fContext;
     // The client and installer edits in the order Enter walks them.
     QList<TKeyEdit *> fDetailEdits;
     // The message a code edit showed as the focus left it, for the command whose focus move

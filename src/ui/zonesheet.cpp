@@ -8,7 +8,7 @@
 #include "ui/areaequation.h"
 #include "ui/deviceequation.h"
 #include "ui/equationtable.h"
-#include "ui/mainform.h"
+#include "ui/sheetcontext.h"
 #include "framework/undoredo.h"
 
 #include <QLabel>
@@ -20,17 +20,11 @@ namespace {
 // Zones a panel older than 08A00 does not have.
 constexpr int kOldPanelZones = 32;
 
-TLZone *ZoneOf(int pNumber)
-{
-    const TLZoneList *zones = Data ? Data->ZoneList() : nullptr;
-    return zones ? zones->Zone()->Item(pNumber) : nullptr;
-}
-
 } // namespace
 
-TZoneSheet::TZoneSheet(TMainForm &pForm, QWidget *parent)
+TZoneSheet::TZoneSheet(tSheetContext &pContext, QWidget *parent)
     : QWidget(parent)
-    , fForm(pForm)
+    , fContext(pContext)
     , fTable(new tEquationTable(QStringLiteral("ScrollBox3"), QStringLiteral("Label24"),
                                 QStringLiteral(" Over-door light / addressable sounder routing equations"), this))
     , fAreaEquation(new TfrmAreaEquation(this))
@@ -48,7 +42,7 @@ TZoneSheet::~TZoneSheet() = default;
 
 void TZoneSheet::BuildRows()
 {
-    const QString zone = fForm.Translate(QStringLiteral("Zone"));
+    const QString zone = fContext.Translate(QStringLiteral("Zone"));
     const std::vector<QString> boxes{QStringLiteral("iAreaEqnEditBox"), QStringLiteral("iDeviceEqnEditBox")};
     const std::vector<tEvent<void(QObject *)>> handlers{
         tEvent<void(QObject *)>::Bind(this, &TZoneSheet::AreaEquationChange),
@@ -67,16 +61,21 @@ tEquationBox *TZoneSheet::DeviceBox(int pZone) const
     return fTable->Box(QStringLiteral("iDeviceEqnEditBox") + QString::number(pZone));
 }
 
+TLZone *TZoneSheet::ZoneOf(int pNumber) const
+{
+    return fContext.DataModule().ZoneList()->Zone()->Item(pNumber);
+}
+
 bool TZoneSheet::RowActive(int pZone) const
 {
     if (pZone < 1 || !ZoneOf(pZone))
         return false;
-    return pZone <= kOldPanelZones || fForm.VersionRange() != v07A99;
+    return pZone <= kOldPanelZones || fContext.VersionRange() != v07A99;
 }
 
 void TZoneSheet::ShowZoneEquations()
 {
-    const tGUIType style = Data ? Data->GUIType() : gtList;
+    const tGUIType style = fContext.DataModule().GUIType();
     for (int n = 1; n <= RowCount; ++n) {
         tEquationBox *area = AreaBox(n);
         tEquationBox *device = DeviceBox(n);
@@ -89,6 +88,12 @@ void TZoneSheet::ShowZoneEquations()
         area->SetActive(active);
         device->SetActive(active);
     }
+}
+
+void TZoneSheet::Activated()
+{
+    ShowZoneEquations();
+    fContext.RefreshRoutingSources();
 }
 
 void TZoneSheet::AreaEquationChange(QObject *Sender)
@@ -104,11 +109,11 @@ void TZoneSheet::AreaEquationChange(QObject *Sender)
     fAreaEquation->NumberBox()->setText(QString::number(n));
     fAreaEquation->Label2()->setText(QStringLiteral("Edit Area Equation"));
     fAreaEquation->Label1()->setText(QStringLiteral("For Zone"));
-    tUndoGroup group(fForm.UndoRedo());
+    tUndoGroup group(fContext.UndoRedo());
     if (fAreaEquation->Execute()) {
         if (TLZone *zone = ZoneOf(n))
             zone->SetAreaEqn(fAreaEquation->Equation());
-        fForm.RefreshActivePage();
+        fContext.RefreshActivePage();
     }
 }
 
@@ -125,7 +130,7 @@ void TZoneSheet::DeviceEquationClicked(QObject *Sender)
     for (int i = 1; i <= tEquationEditor::SlotCount; ++i)
         fDeviceEquation->Slot(i)->setText(
             fDeviceEquation->ShowEquationField(zone->DeviceEqn()->GetIntegerItem(i) + 1));
-    tUndoGroup group(fForm.UndoRedo());
+    tUndoGroup group(fContext.UndoRedo());
     if (fDeviceEquation->Execute())
-        fForm.RefreshActivePage();
+        fContext.RefreshActivePage();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// The main window with helpers for its two device sheets: devices set up without history, the
-// summary grid's cells clicked and double-clicked as a user does, and modal dialogs answered.
+// The main window, or the summary sheet alone, with helpers for the device sheets: devices set
+// up without history, the summary grid's cells clicked and double-clicked as a user does, and
+// modal dialogs answered.
 
 #include "controls/choicecontrols.h"
 #include "controls/stringgrid.h"
 #include "framework/undoredo.h"
 #include "mainformfixture.h"
+#include "sheetfixture.h"
 #include "model/loopdevices.h"
 #include "ui/devicesummarysheet.h"
 #include "ui/devicetoolbar.h"
@@ -50,13 +52,62 @@ struct tDeviceSetup
     const char *Suffix = "";
 };
 
-class DeviceSheetTest : public MainFormFixture
+// The window's two device sheets.
+class tDeviceSheetsInWindow : public MainFormFixture
 {
 protected:
     TDeviceSummarySheet &Summary() { return *Form->DeviceSummarySheet(); }
-    platform::StringGrid &Grid() { return *Summary().sgrdLoop; }
     TfrmLoop &Frame() { return *Form->frmLoop1(); }
-    TLDeviceType &Device(int pNumber) { return *Site().Device()->Item(pNumber); }
+    tUndoRedo &History() { return Form->UndoRedo(); }
+    // pSheet (the summary by default) shown and refilled.
+    void ShowSetup(QWidget *pSheet)
+    {
+        Show(pSheet ? pSheet : Form->tabLoopSummary());
+        Form->RefreshActivePage();
+    }
+};
+
+// The summary sheet alone over a stand-in for the window, after a new setup as the window
+// shows it.
+class tDeviceSummaryAlone : public sheet_testing::SheetFixture
+{
+protected:
+    tDeviceSummaryAlone()
+        : fSummary(Make<TDeviceSummarySheet>())
+    {
+        fSummary->SelectFirstItems();
+        fSummary->InitDeviceSummary();
+        const tRefillGuard quiet(context->refill);
+        fSummary->Refresh();
+    }
+
+    TDeviceSummarySheet &Summary() { return *fSummary; }
+    // The page change to the sheet and the refill that follow a setup in the window.
+    void ShowSetup(QWidget *)
+    {
+        {
+            const tRefillGuard quiet(context->refill);
+            fSummary->PageChanging();
+            fSummary->Activated();
+            fSummary->Refresh();
+        }
+        fSummary->Refresh();
+    }
+
+    testing_support::ScriptedMessages &Messages = messages;
+
+private:
+    std::unique_ptr<TDeviceSummarySheet> fSummary;
+};
+
+// Helpers for the device sheets, over the window's (Base = tDeviceSheetsInWindow) or over the
+// summary alone (Base = tDeviceSummaryAlone).
+template <typename Base>
+class tDeviceSheetSteps : public Base
+{
+protected:
+    platform::StringGrid &Grid() { return *this->Summary().sgrdLoop; }
+    TLDeviceType &Device(int pNumber) { return *this->Site().Device()->Item(pNumber); }
 
     // Writes the devices straight into the model, leaves no history and shows pSheet.
     void Setup(std::initializer_list<tDeviceSetup> pDevices, QWidget *pSheet = nullptr)
@@ -68,11 +119,10 @@ protected:
             device.SetDeviceEnabled(d.Enabled);
             device.SetName(QString::fromLatin1(d.Suffix));
         }
-        Form->UndoRedo().Clear();
-        Show(pSheet ? pSheet : Form->tabLoopSummary());
-        Form->RefreshActivePage();
+        this->History().Clear();
+        this->ShowSetup(pSheet);
     }
-    void EnableChanges(bool pOn = true) { Summary().chkEnableZoneChanges->setChecked(pOn); }
+    void EnableChanges(bool pOn = true) { this->Summary().chkEnableZoneChanges->setChecked(pOn); }
     // The grid row that shows device pNumber; -1 when none does.
     int RowOf(int pNumber)
     {
@@ -117,7 +167,10 @@ protected:
         QWidget *target = Editor() ? static_cast<QWidget *>(Editor()) : &Grid();
         QTest::keyClick(target, pChar);
     }
-    bool GroupOpen() { return Form->UndoRedo().GroupUndoActive(); }
+    bool GroupOpen() { return this->History().GroupUndoActive(); }
 };
+
+using DeviceSheetTest = tDeviceSheetSteps<tDeviceSheetsInWindow>;
+using DeviceSummaryAloneTest = tDeviceSheetSteps<tDeviceSummaryAlone>;
 
 } // namespace ui_testing

@@ -16,7 +16,8 @@ namespace {
 const QString kNoDevice = QStringLiteral("There is no device fitted here");
 const QString kEnable = QStringLiteral("You must check the Enable Changes option");
 
-using SummarySheet = DeviceSheetTest;
+using SummarySheet = DeviceSummaryAloneTest;
+using SummarySheetInWindow = DeviceSheetTest;
 
 TEST_F(SummarySheet, ARowShowsTheDeviceByItsKind)
 {
@@ -47,7 +48,7 @@ TEST_F(SummarySheet, ARowShowsTheDeviceByItsKind)
                                                    "Suffix", "Enabled"})[c]);
 }
 
-TEST_F(SummarySheet, FittedOnlyKeepsOneRowPerFittedDeviceAndAnEmptyGridIsNeverIndexedPastItsRows)
+TEST_F(SummarySheetInWindow, FittedOnlyKeepsOneRowPerFittedDeviceAndAnEmptyGridIsNeverIndexedPastItsRows)
 {
     Setup({});
     Summary().chkFitted->setChecked(true);
@@ -112,7 +113,7 @@ TEST_F(SummarySheet, ByTypeListsEveryDeviceOnceWithTypesNoListNamesBeforeTheUnfi
     EXPECT_EQ(Grid().Cells(0, 7), "7");
 }
 
-TEST_F(SummarySheet, TheControllersTypeIsNeverChangedByADoubleClick)
+TEST_F(SummarySheetInWindow, TheControllersTypeIsNeverChangedByADoubleClick)
 {
     Setup({});
     for (int order : {0, 1}) {
@@ -134,7 +135,7 @@ TEST_F(SummarySheet, TheControllersTypeIsNeverChangedByADoubleClick)
     EXPECT_FALSE(Form->UndoRedo().CanUndo());
 }
 
-TEST_F(SummarySheet, DoubleClicksEditByColumnAndRefuseWithTheirWarnings)
+TEST_F(SummarySheetInWindow, DoubleClicksEditByColumnAndRefuseWithTheirWarnings)
 {
     Setup({{2, 1, 3}, {6, 7, 1}});
     struct Case
@@ -203,7 +204,7 @@ TEST_F(SummarySheet, DoubleClicksEditByColumnAndRefuseWithTheirWarnings)
     EXPECT_FALSE(GroupOpen());
 }
 
-TEST_F(SummarySheet, OneDoubleClickUndoesAsOneStepAndARefusedOneLeavesNoGroupBehind)
+TEST_F(SummarySheetInWindow, OneDoubleClickUndoesAsOneStepAndARefusedOneLeavesNoGroupBehind)
 {
     Setup({{5, 7, 39, true, "Z"}});
     EnableChanges();
@@ -296,7 +297,7 @@ TEST_F(SummarySheet, TheSuffixIsTypedOnlyAfterAClickThatPassesTheGateAndHoldsFou
     EXPECT_EQ(RowText(3)[4], "ABC");
 }
 
-TEST_F(SummarySheet, OlderFirmwareListsThirtyTwoZonesAndLosesASelectionBeyondThem)
+TEST_F(SummarySheetInWindow, OlderFirmwareListsThirtyTwoZonesAndLosesASelectionBeyondThem)
 {
     Setup({{6, 7, 2}});
     EXPECT_EQ(Summary().lstZones->count(), 64);

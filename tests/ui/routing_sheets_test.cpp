@@ -1,4 +1,5 @@
 #include "routingfixture.h"
+#include "sheetfixture.h"
 
 #include "controls/stringgrid.h"
 #include "framework/undoredo.h"
@@ -383,10 +384,29 @@ TEST_F(RoutingSheetTest, CustomPlaceNamesAreEditedByDoubleClickUpToElevenCharact
     }
 }
 
-TEST_F(RoutingSheetTest, OneNameOnThePlaceNameSheetIsSelectedAtATime)
+// The place-name sheet alone, with the CFG file's standard names as the window gives them.
+class PlaceNameSheetTest : public sheet_testing::SheetFixture
 {
-    Show(Form->tabPlaceNames());
-    TPlaceNameSheet &sheet = *Form->PlaceNameSheet();
+protected:
+    PlaceNameSheetTest()
+        : fSheet(Make<TPlaceNameSheet>())
+    {
+        QStringList standard;
+        for (int i = 0; i < data->CfgFile()->StandardNameCount(); ++i)
+            standard << data->CfgFile()->GetStandardPlaceName(i);
+        fSheet->FillStandardNames(standard);
+        fSheet->Refresh();
+    }
+
+    TPlaceNameSheet &Sheet() { return *fSheet; }
+
+private:
+    std::unique_ptr<TPlaceNameSheet> fSheet;
+};
+
+TEST_F(PlaceNameSheetTest, OneNameOnThePlaceNameSheetIsSelectedAtATime)
+{
+    TPlaceNameSheet &sheet = Sheet();
     sheet.ListBox1()->setCurrentRow(1);
     sheet.ListBox2()->setCurrentRow(3);
     sheet.ListBox2Click();

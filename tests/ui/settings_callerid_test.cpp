@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 
+using settings_testing::SheetsFixture;
 using settings_testing::WindowFixture;
 
 namespace {
 
-using CallerIDSheetTest = WindowFixture;
+using CallerIDSheetTest = SheetsFixture;
+using CallerIDWindowTest = WindowFixture;
 
 TEST_F(CallerIDSheetTest, DoubleClickEditsTheSelectedNameButNeverTheTitle)
 {
@@ -39,7 +41,7 @@ TEST_F(CallerIDSheetTest, DoubleClickEditsTheSelectedNameButNeverTheTitle)
     EXPECT_FALSE(Site().CallerIDList()->IDsSentToDisplays());
 }
 
-TEST_F(CallerIDSheetTest, OnlyFirmwareThatKnowsCallerIDsEnablesTheGrid)
+TEST_F(CallerIDWindowTest, OnlyFirmwareThatKnowsCallerIDsEnablesTheGrid)
 {
     SetVersion(QStringLiteral("09A00"));
     EXPECT_FALSE(CallerIDs().DravixStringGridCallerID->isEnabled());

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QTabBar>
 
+using settings_testing::SheetsFixture;
 using settings_testing::WindowFixture;
 
 namespace {
 
-using PagingSheetTest = WindowFixture;
+using PagingSheetTest = SheetsFixture;
+using PagingWindowTest = WindowFixture;
 
 QString DayCode(TLumetraSiteFileNew &pSite, int pArea, int pToneType)
 {
@@ -37,7 +39,7 @@ TEST_F(PagingSheetTest, ACapCodeIsStoredOnlyWhenEveryDigitIsTyped)
     EXPECT_EQ(edit->text(), QStringLiteral("1234567"));
 }
 
-TEST_F(PagingSheetTest, DECTModeReMasksTheCodesAndUndoRestoresRadioPagersInOneStep)
+TEST_F(PagingWindowTest, DECTModeReMasksTheCodesAndUndoRestoresRadioPagersInOneStep)
 {
     Site().CapCodes()->GetItem(1)->GetCapCode(1)->SetNightPagerString(QStringLiteral("7654321"));
     Site().SetIsDirty(false);
@@ -94,7 +96,7 @@ TEST_F(PagingSheetTest, ToneKeysFollowThePagingMode)
     EXPECT_EQ(Paging().MskToneTypeNight[0]->text(), QStringLiteral("5"));
 }
 
-TEST_F(PagingSheetTest, PagerLevelsMapToTheListOfTheRange)
+TEST_F(PagingWindowTest, PagerLevelsMapToTheListOfTheRange)
 {
     struct Case
     {
@@ -144,7 +146,7 @@ TEST_F(PagingSheetTest, RepageIntervalDisabledIsStoredAsZero)
     EXPECT_FALSE(Site().IsDirty());
 }
 
-TEST_F(PagingSheetTest, AreaTabsAndSelectorFollowEachOther)
+TEST_F(PagingWindowTest, AreaTabsAndSelectorFollowEachOther)
 {
     Site().CapCodes()->GetItem(11)->GetCapCode(3)->SetDayPagerString(QStringLiteral("1100003"));
     Paging().AreaTabs->setCurrentIndex(10);
@@ -161,7 +163,7 @@ TEST_F(PagingSheetTest, AreaTabsAndSelectorFollowEachOther)
     EXPECT_EQ(Paging().LblCapCodeArea->text(), QStringLiteral("Z"));
 }
 
-TEST_F(PagingSheetTest, OldFirmwareDisablesTheAreaControls)
+TEST_F(PagingWindowTest, OldFirmwareDisablesTheAreaControls)
 {
     SetVersion(QStringLiteral("08A00"));
     EXPECT_FALSE(Paging().TabControlPagerConfigArea->isEnabled());

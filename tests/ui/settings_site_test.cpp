@@ -6,11 +6,13 @@
 
 #include <QCheckBox>
 
+using settings_testing::SheetsFixture;
 using settings_testing::WindowFixture;
 
 namespace {
 
-using SiteConfigSheetTest = WindowFixture;
+using SiteConfigSheetTest = SheetsFixture;
+using SiteConfigWindowTest = WindowFixture;
 
 TEST_F(SiteConfigSheetTest, KeyFiltersLetOnlyTheirCodesThrough)
 {
@@ -40,7 +42,7 @@ TEST_F(SiteConfigSheetTest, KeyFiltersLetOnlyTheirCodesThrough)
     EXPECT_EQ(Site().AL2Code(), QStringLiteral("12"));
 }
 
-TEST_F(SiteConfigSheetTest, EnterWalksTheDetailsAndWrapsAfterTheCommissionDate)
+TEST_F(SiteConfigWindowTest, EnterWalksTheDetailsAndWrapsAfterTheCommissionDate)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -53,7 +55,7 @@ TEST_F(SiteConfigSheetTest, EnterWalksTheDetailsAndWrapsAfterTheCommissionDate)
 
 // Every code of the wrong length or of foreign characters, typed or pasted, blocks the
 // commands that save, print or send everything, and the refusal names the code.
-TEST_F(SiteConfigSheetTest, BadCodesBlockTheGuardedCommandsAndSayWhich)
+TEST_F(SiteConfigWindowTest, BadCodesBlockTheGuardedCommandsAndSayWhich)
 {
     struct Case
     {
@@ -90,7 +92,7 @@ TEST_F(SiteConfigSheetTest, BadCodesBlockTheGuardedCommandsAndSayWhich)
     }
 }
 
-TEST_F(SiteConfigSheetTest, ACodeFromAFileIsCheckedThoughItsEditWasNeverTouched)
+TEST_F(SiteConfigWindowTest, ACodeFromAFileIsCheckedThoughItsEditWasNeverTouched)
 {
     Site().SetAttackCode(QStringLiteral("dadu"));
     messages.expect(QStringLiteral("Error. Attack Accept code must have 4 characters"));
@@ -98,7 +100,7 @@ TEST_F(SiteConfigSheetTest, ACodeFromAFileIsCheckedThoughItsEditWasNeverTouched)
     EXPECT_FALSE(form->CodeOK());
 }
 
-TEST_F(SiteConfigSheetTest, LeavingAShortCodeSaysSoOnceAndKeepsTheFocus)
+TEST_F(SiteConfigWindowTest, LeavingAShortCodeSaysSoOnceAndKeepsTheFocus)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -144,7 +146,7 @@ TEST_F(SiteConfigSheetTest, TimeButtonsWrapTheirOwnPartWithoutCarry)
     }
 }
 
-TEST_F(SiteConfigSheetTest, HTMModeSwitchesAutoNightOffAndUndoTakesBothBack)
+TEST_F(SiteConfigWindowTest, HTMModeSwitchesAutoNightOffAndUndoTakesBothBack)
 {
     SiteSheet().chkAutoNightMode->setChecked(true);
     EXPECT_TRUE(Site().NightModeAutoenable());
@@ -172,7 +174,7 @@ TEST_F(SiteConfigSheetTest, HTMModeSwitchesAutoNightOffAndUndoTakesBothBack)
     EXPECT_FALSE(SiteSheet().chkAutoNightMode->isChecked());
 }
 
-TEST_F(SiteConfigSheetTest, SurveyorModeFixesTheLoggerAndUndoTakesBothBack)
+TEST_F(SiteConfigWindowTest, SurveyorModeFixesTheLoggerAndUndoTakesBothBack)
 {
     SiteSheet().lstLogger->SetItemIndex(5);
     SiteSheet().lstLoggerClick(SiteSheet().lstLogger);
@@ -203,7 +205,7 @@ TEST_F(SiteConfigSheetTest, ALoggerSettingBeyondTheListIsShownAsNoneAndKept)
     EXPECT_FALSE(Site().IsDirty());
 }
 
-TEST_F(SiteConfigSheetTest, CtrlClickUnlocksTheFirmwareVersion)
+TEST_F(SiteConfigWindowTest, CtrlClickUnlocksTheFirmwareVersion)
 {
     TKeyEdit *edit = SiteSheet().EditFirmwareVersion;
     // Shown whole although longer than what may be typed.
@@ -248,7 +250,7 @@ TEST_F(SiteConfigSheetTest, SystemNameAndTimeoutsKeepWhatTheirRecordsCarry)
     EXPECT_EQ(Site().DivTimeout(), 8);
 }
 
-TEST_F(SiteConfigSheetTest, EditsStoreAtOnceAndARefillShowsTheModelWithoutWriting)
+TEST_F(SiteConfigWindowTest, EditsStoreAtOnceAndARefillShowsTheModelWithoutWriting)
 {
     SiteSheet().txtClientName->setText(QStringLiteral("St Mary"));
     SiteSheet().txtClientAdd[2]->setText(QStringLiteral("Line 3"));

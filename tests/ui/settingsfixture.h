@@ -1,12 +1,13 @@
 #pragma once
 
-// The main window over the sample CFG file, shown once, with the scripted boxes and dialogs and
-// settings in a temporary folder; the settings sheets are reached through it.
+// The settings sheets alone over the sample CFG file, and the main window over it, shown once,
+// for what the window adds to them; scripted boxes and dialogs, settings in a temporary folder.
 
 #include "comms/statusdialog.h"
 #include "framework/undoredo.h"
 #include "model/datamodule.h"
 #include "model/sitefile.h"
+#include "sheetfixture.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
@@ -67,6 +68,35 @@ protected:
     testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<TfrmStatus> status;
     std::unique_ptr<TMainForm> form;
+};
+
+// The three settings sheets made over a stand-in for the window and filled from a new setup,
+// as the window fills them when it is shown.
+class SheetsFixture : public sheet_testing::SheetFixture
+{
+protected:
+    SheetsFixture()
+    {
+        fSite = Make<TSiteConfigSheet>();
+        fPaging = Make<TPagingSheet>();
+        fCallerIDs = Make<TCallerIDSheet>();
+        fCallerIDs->SetupGrid();
+        Site().SetMainVersion(Site().Translate(QStringLiteral("Not Available")));
+        const tRefillGuard quiet(context->refill);
+        for (tConfigSheet *sheet : std::initializer_list<tConfigSheet *>{fSite.get(), fPaging.get(), fCallerIDs.get()})
+            sheet->Refresh();
+        fSite->ShowFirmwareVersion();
+        Site().SetIsDirty(false);
+    }
+
+    TSiteConfigSheet &SiteSheet() const { return *fSite; }
+    TPagingSheet &Paging() const { return *fPaging; }
+    TCallerIDSheet &CallerIDs() const { return *fCallerIDs; }
+
+private:
+    std::unique_ptr<TSiteConfigSheet> fSite;
+    std::unique_ptr<TPagingSheet> fPaging;
+    std::unique_ptr<TCallerIDSheet> fCallerIDs;
 };
 
 } // namespace settings_testing

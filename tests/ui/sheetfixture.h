@@ -1,0 +1,116 @@
+#pragma once
+
+// One sheet built alone over a data module, without the main window: a stand-in context that
+// keeps what the window keeps for its sheets and records the refills the sheets ask of it.
+
+#include "framework/historylink.h"
+#include "model/cfgfile.h"
+#include "model/datamodule.h"
+#include "model/sitefile.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedmessages.h"
+#include "support/tempenv.h"
+#include "ui/areaequation.h"
+#include "ui/newsetup.h"
+#include "ui/refillguard.h"
+#include "ui/sheetcontext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace sheet_testing {
+
+class tFakeSheetContext : public tSheetContext
+{
+public:
+    tFakeSheetContext(TData &pData, tUndoRedo &pHistory)
+        : fData(pData)
+        , fHistory(pHistory)
+    {
+    }
+
+    TData &DataModule() const override { return fData; }
+    tUndoRedo &UndoRedo() const override { return fHistory; }
+    tRefillFlag &RefillFlag() const override { return refill; }
+    int CapCodeArea() const override
+    {
+        if (failCapCodeArea) {
+            failCapCodeArea = false;
+            throw std::runtime_error("cap-code area unavailable");
+        }
+        return capCodeArea;
+    }
+    void SetCapCodeArea(int pArea) override { capCodeArea = pArea; }
+    void SetCodeOK(bool pOK) override
+    {
+        if (failCodeOK) {
+            failCodeOK = false;
+            throw std::runtime_error("code verdict unavailable");
+        }
+        codeOK = pOK;
+    }
+    void RefreshActivePage() override { calls << QStringLiteral("RefreshActivePage"); }
+    TfrmAreaEquation &AreaEditor() const override { return areaEditor; }
+    void RefreshRoutingSources() override { calls << QStringLiteral("RefreshRoutingSources"); }
+    void RefreshConvertedPages() override { calls << QStringLiteral("RefreshConvertedPages"); }
+    void WatchPanelLog(bool pOn) override { calls << QStringLiteral("WatchPanelLog %1").arg(pOn); }
+
+    mutable tRefillFlag refill;
+    mutable TfrmAreaEquation areaEditor;
+    int capCodeArea = 1;
+    bool codeOK = true;
+    // The next read of the cap-code area, or the next code verdict, throws once.
+    mutable bool failCapCodeArea = false;
+    bool failCodeOK = false;
+    QStringList calls;
+
+private:
+    TData &fData;
+    tUndoRedo &fHistory;
+};
+
+// The sample CFG file and a new setup in its site file, the site file's changes recorded in a
+// history, as the window has them once shown.
+class SheetFixture : public ::testing::Test
+{
+protected:
+    SheetFixture()
+    {
+        const QString cfg =
+            QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg"));
+        data = std::make_unique<TData>(nullptr, cfg);
+        EXPECT_TRUE(data->CFGFileExists()) << cfg.toStdString();
+        link = std::make_unique<property_testing::tHistoryLink>(data->SiteFile());
+        ClearSetupValues(Site(), data->CfgFile()->DeviceNameIndex()->ValueAsInt());
+        Site().SetIsDirty(false);
+        link->history.Clear();
+        context = std::make_unique<tFakeSheetContext>(*data, link->history);
+        messages.allowUnscripted();
+    }
+
+    TLumetraSiteFileNew &Site() { return *data->SiteFile(); }
+    tUndoRedo &History() { return link->history; }
+    // Sheet T made over the stand-in context and shown.
+    template <typename T>
+    std::unique_ptr<T> Make()
+    {
+        auto sheet = std::make_unique<T>(*context);
+        sheet->show();
+        return sheet;
+    }
+
+    testing_support::TempSettings settings;
+    testing_support::ScriptedMessages messages;
+    testing_support::ScriptedDialogs dialogs;
+    std::unique_ptr<TData> data;
+    std::unique_ptr<property_testing::tHistoryLink> link;
+    std::unique_ptr<tFakeSheetContext> context;
+};
+
+} // namespace sheet_testing
