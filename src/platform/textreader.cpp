@@ -177,7 +177,7 @@ qint64 TextFileReader::read(qsizetype minimum)
 QString TextFileReader::next()
 {
     while (!m_ended && !m_failed) {
-        // The byte-order mark decides how the whole file is read, so all of it is read first.
+        // The first three bytes decide how the whole file is decoded, so they come in one piece.
         const qint64 count = read(m_decoder ? 1 : 3);
         if (count < 0)
             return QString();
