@@ -1,5 +1,7 @@
 #include "platform/textreader_p.h"
 
+#include <algorithm>
+
 namespace platform::detail {
 
 namespace {
@@ -145,9 +147,10 @@ TextFileReader::TextFileReader(const QString &path)
 
 bool TextFileReader::open()
 {
-    // Unbuffered: every read fills a chunk of its own, with no copy through Qt's buffer.
+    // Unbuffered: every read fills a chunk of its own, with no copy through Qt's buffer. A
+    // small file needs no more than its size.
     if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        m_buffer.resize(kReadChunkSize);
+        m_buffer.resize(std::clamp<qint64>(m_file.size() + 1, 4, kReadChunkSize));
         return true;
     }
     m_error = m_file.errorString();
