@@ -1,12 +1,13 @@
-// Opening damaged and hostile site and CFG files, beside the floor of reading the same file and
-// splitting it into lines. Each opening must stay under a second and under 100 MB. The counter
-// "peak_MB" is how far one opening (or one read) raised the process's resident memory above
-// where it started.
+// Opening damaged and hostile site, CFG and event-log files, beside the floors of reading the
+// same file's bytes and of splitting it into lines. Each opening must stay under a second and
+// under 100 MB. The counter "peak_MB" is how far one opening (or one read) raised the process's
+// resident memory above where it started.
 
 #include "hostilefiles.h"
 
 #include "model/cfgfile.h"
 #include "model/sitefile.h"
+#include "platform/richtext.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@
 
 namespace {
 
-enum class tKind { Nested, NestedCfg, Devices, CallerIDs, UnendedLine };
+enum class tKind { Nested, NestedCfg, Devices, CallerIDs, UnendedLine, UnendedLineCfg, OpenGroupsLog };
 
 QByteArray Contents(tKind pKind, int pSize)
 {
@@ -30,6 +31,8 @@ QByteArray Contents(tKind pKind, int pSize)
     case tKind::Devices: return hostile_files::DeviceSiteFile(pSize);
     case tKind::CallerIDs: return hostile_files::CallerIDSiteFile(pSize);
     case tKind::UnendedLine: return hostile_files::UnendedLineSiteFile(pSize);
+    case tKind::UnendedLineCfg: return hostile_files::UnendedLineCfgFile(pSize);
+    case tKind::OpenGroupsLog: return hostile_files::OpenGroupsLogFile(pSize);
     }
     return QByteArray();
 }
@@ -59,10 +62,23 @@ double PeakGrowthMB(const std::function<void()> &pRun)
     return double(StatusKB("VmHWM") - before) / 1024.0;
 }
 
+QString FileName(tKind pKind)
+{
+    switch (pKind) {
+    case tKind::NestedCfg:
+    case tKind::UnendedLineCfg:
+        return QStringLiteral("case.cfg");
+    case tKind::OpenGroupsLog:
+        return QStringLiteral("case.log");
+    default:
+        return QStringLiteral("case.NLF");
+    }
+}
+
 struct tWrittenFile
 {
     tWrittenFile(tKind pKind, int pSize)
-        : path(dir.filePath(pKind == tKind::NestedCfg ? QStringLiteral("case.cfg") : QStringLiteral("case.NLF")))
+        : path(dir.filePath(FileName(pKind)))
     {
         QFile file(path);
         const QByteArray bytes = Contents(pKind, pSize);
@@ -82,46 +98,74 @@ void Describe(benchmark::State &state, const tWrittenFile &pFile, double pPeakMB
     state.counters["peak_MB"] = pPeakMB;
 }
 
-void BM_ReadLines(benchmark::State &state, tKind pKind)
+// The floor of any reading: the file's bytes, a quarter of a megabyte at a time.
+qint64 ReadBytes(const QString &pPath)
+{
+    QFile file(pPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        qFatal("cannot read the benchmark file");
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (qint64 n = file.read(buffer.data(), buffer.size()); n > 0; n = file.read(buffer.data(), buffer.size()))
+        total += n;
+    return total;
+}
+
+// Opens the written file once for the peak, then as often as the timing asks.
+void Measure(benchmark::State &state, tKind pKind, const std::function<void(const QString &)> &pOpen)
 {
     const tWrittenFile file(pKind, int(state.range(0)));
-    const double peak = PeakGrowthMB([&] { benchmark::DoNotOptimize(platform::readTextFile(file.path).lines.size()); });
+    const double peak = PeakGrowthMB([&] { pOpen(file.path); });
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::readTextFile(file.path).lines.size());
+        pOpen(file.path);
     Describe(state, file, peak);
+}
+
+void BM_ReadBytes(benchmark::State &state, tKind pKind)
+{
+    Measure(state, pKind, [](const QString &pPath) { benchmark::DoNotOptimize(ReadBytes(pPath)); });
+}
+
+void BM_ReadLines(benchmark::State &state, tKind pKind)
+{
+    Measure(state, pKind, [](const QString &pPath) { benchmark::DoNotOptimize(platform::readTextFile(pPath).lines.size()); });
 }
 
 // The program keeps one site tree and opens file after file into it.
 void BM_OpenSiteFile(benchmark::State &state, tKind pKind)
 {
-    const tWrittenFile file(pKind, int(state.range(0)));
     tPropertyPtr<TLumetraSiteFileNew> site =
         NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
-    const double peak = PeakGrowthMB([&] { site->Load(file.path); });
-    for (auto _ : state)
-        site->Load(file.path);
+    Measure(state, pKind, [&](const QString &pPath) { site->Load(pPath); });
     state.counters["problems"] = double(site->ErrorList()->Count());
-    Describe(state, file, peak);
 }
 
 // The CFG file is read once, into a new tree, at start.
-void BM_OpenCfgFile(benchmark::State &state)
+void BM_OpenCfgFile(benchmark::State &state, tKind pKind)
 {
-    const tWrittenFile file(tKind::NestedCfg, int(state.range(0)));
-    const double peak = PeakGrowthMB([&] { NewRootProperty<TCfgFile>()->Load(file.path); });
-    for (auto _ : state)
-        NewRootProperty<TCfgFile>()->Load(file.path);
-    Describe(state, file, peak);
+    Measure(state, pKind, [](const QString &pPath) { NewRootProperty<TCfgFile>()->Load(pPath); });
+}
+
+// The event-log view reads the file as RTF.
+void BM_OpenLogFile(benchmark::State &state, tKind pKind)
+{
+    Measure(state, pKind,
+            [](const QString &pPath) { benchmark::DoNotOptimize(platform::readRichTextFile(pPath).lines.size()); });
 }
 
 constexpr int FiftyMB = 50 * 1024 * 1024;
+constexpr int TwoHundredMB = 200 * 1024 * 1024;
 
 BENCHMARK_CAPTURE(BM_ReadLines, nested, tKind::Nested)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenSiteFile, nested, tKind::Nested)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadLines, nested_cfg, tKind::NestedCfg)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenCfgFile)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCfgFile, nested_cfg, tKind::NestedCfg)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadBytes, unended_line, tKind::UnendedLine)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadLines, unended_line, tKind::UnendedLine)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenSiteFile, unended_line, tKind::UnendedLine)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCfgFile, unended_line_cfg, tKind::UnendedLineCfg)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReadBytes, open_groups_log, tKind::OpenGroupsLog)->Arg(TwoHundredMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLogFile, open_groups_log, tKind::OpenGroupsLog)->Arg(TwoHundredMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadLines, devices, tKind::Devices)->Arg(300)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenSiteFile, devices, tKind::Devices)->Arg(300)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadLines, caller_ids, tKind::CallerIDs)->Arg(40000)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Far above any line the format writes (a name, a value or a comment of the user's); a longer
+// one is damage, and keeping it whole would let a file without line ends fill the memory.
+constexpr qsizetype MaxLineLength = 2 * 1024 * 1024;
+
 // Every property of the subtree that is dirty now, owners before their children. A block with
 // nothing dirty below is passed by whole.
 void CollectDirty(tPexBaseProperty *pProperty, std::vector<tPexBaseProperty *> &pDirty)
@@ -183,7 +187,7 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         // anything is replaced: the tree, its name and its unsaved changes stay as they were,
         // so a later Save cannot write an emptied tree over a real file.
         const QString name = pFileName.isEmpty() ? fFileName : pFileName;
-        platform::TextReadResult read = platform::readTextFile(name);
+        platform::TextReadResult read = platform::readTextFile(name, MaxLineLength);
         // Kept apart from Source until the tree is replaced: settling unsaved changes may
         // write the old tree through it.
         const QStringList lines = read.ok ? read.lines : QStringList();
@@ -211,6 +215,15 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         fTreeReplaced = true;
         fFileName = name;
         source = lines;
+        // A cut line lost its end: the file did not read whole.
+        for (const qsizetype cut : read.cutLines) {
+            pOK = false;
+            AddError(es_Error, int(cut), 0,
+                     QStringLiteral("Lines longer than %1 characters are cut: \"%2\"")
+                         .arg(MaxLineLength)
+                         .arg(MessageQuote(TrimText(lines.at(cut)))),
+                     nullptr);
+        }
         int line = 1;
         if (!tPexCompoundProperty::Load(source, line, false, false, ErrorList()))
             pOK = false;

@@ -1,7 +1,10 @@
 #include "platform/richtext.h"
 #include "platform/hexdigit_p.h"
+#include "platform/textreader_p.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -55,15 +58,61 @@ struct GroupState
     int uc = 1;
 };
 
+// The document's characters in order, from one text or piece by piece from a file.
+class Characters
+{
+public:
+    // more appends the next characters to its text and answers false once there are none.
+    explicit Characters(QString text, std::function<bool(QString &)> more = {})
+        : m_text(std::move(text)), m_more(std::move(more))
+    {
+    }
+
+    // Whether there is a character ahead places on.
+    bool has(qsizetype ahead = 0) { return m_at + ahead < m_text.size() || fetch(ahead); }
+    QChar at(qsizetype ahead = 0) const { return m_text.at(m_at + ahead); }
+    QChar take() { return m_text.at(m_at++); }
+
+    // Passes over count characters, or what is left when fewer are.
+    void skip(qint64 count)
+    {
+        while (count > 0 && has()) {
+            const qint64 step = std::min<qint64>(count, m_text.size() - m_at);
+            m_at += step;
+            count -= step;
+        }
+    }
+
+private:
+    bool fetch(qsizetype ahead)
+    {
+        if (!m_more)
+            return false;
+        m_text.remove(0, m_at);
+        m_at = 0;
+        while (ahead >= m_text.size()) {
+            if (!m_more(m_text)) {
+                m_more = nullptr;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QString m_text;
+    qsizetype m_at = 0;
+    std::function<bool(QString &)> m_more;
+};
+
 class Reader
 {
 public:
-    explicit Reader(const QString &text) : t(text) {}
+    explicit Reader(Characters &characters) : t(characters) {}
 
     QStringList run()
     {
-        while (i < t.size()) {
-            const QChar c = t[i++];
+        while (t.has()) {
+            const QChar c = t.take();
             if (c == u'{') {
                 openGroup();
             } else if (c == u'}') {
@@ -126,35 +175,42 @@ private:
 
     void control()
     {
-        if (i >= t.size())
+        if (!t.has())
             return;
-        const QChar c = t[i];
+        const QChar c = t.at();
         if (!c.isLetter() || c.unicode() > 127) {
-            ++i;
+            t.take();
             symbol(c);
             return;
         }
-        const qsizetype start = i;
-        while (i < t.size() && t[i].unicode() < 128 && t[i].isLetter())
-            ++i;
-        const QStringView word = QStringView(t).mid(start, i - start);
+        // No word this reader knows is as long as the kept letters; a longer word is read to
+        // its end and matches none.
+        std::array<char16_t, kKeptLetters> letters{};
+        qsizetype length = 0;
+        while (t.has() && t.at().unicode() < 128 && t.at().isLetter()) {
+            if (length < kKeptLetters)
+                letters[std::size_t(length)] = t.at().unicode();
+            ++length;
+            t.take();
+        }
+        const QStringView word = length <= kKeptLetters ? QStringView(letters.data(), length) : QStringView();
         bool hasParam = false;
         qint64 param = 0;
         bool negative = false;
-        if (i < t.size() && t[i] == u'-' && i + 1 < t.size() && t[i + 1].isDigit()) {
+        if (t.has(1) && t.at() == u'-' && t.at(1).isDigit()) {
             negative = true;
-            ++i;
+            t.take();
         }
-        while (i < t.size() && t[i].unicode() < 128 && t[i].isDigit()) {
+        while (t.has() && t.at().unicode() < 128 && t.at().isDigit()) {
             hasParam = true;
             if (param < 100000000)
-                param = param * 10 + (t[i].unicode() - u'0');
-            ++i;
+                param = param * 10 + (t.at().unicode() - u'0');
+            t.take();
         }
         if (negative)
             param = -param;
-        if (i < t.size() && t[i] == u' ')
-            ++i;
+        if (t.has() && t.at() == u' ')
+            t.take();
         controlWord(word, hasParam, param);
     }
 
@@ -165,10 +221,10 @@ private:
             text(c);
             break;
         case u'\'': {
-            const int high = i < t.size() ? hexDigitValue(t[i]) : -1;
-            const int low = i + 1 < t.size() ? hexDigitValue(t[i + 1]) : -1;
+            const int high = t.has() ? hexDigitValue(t.at()) : -1;
+            const int low = t.has(1) ? hexDigitValue(t.at(1)) : -1;
             if (high >= 0 && low >= 0) {
-                i += 2;
+                t.skip(2);
                 text(QChar(char16_t(high * 16 + low)));
             }
             break;
@@ -203,14 +259,15 @@ private:
         } else if (word == u"uc" && hasParam) {
             state.uc = int(std::clamp<qint64>(param, 0, 16));
         } else if (word == u"bin" && hasParam) {
-            i += std::clamp<qint64>(param, 0, t.size() - i);
+            t.skip(param);
         } else if (isDestination(word)) {
             state.skip = true;
         }
     }
 
-    const QString &t;
-    qsizetype i = 0;
+    static constexpr qsizetype kKeptLetters = 32;
+
+    Characters &t;
     GroupState state;
     std::vector<GroupState> stack;
     qsizetype passedOver = 0; // groups open past the depth limit
@@ -218,6 +275,33 @@ private:
     int fallback = 0; // characters still to pass over after a \u
     QString line;
     QStringList lines;
+};
+
+// A file's lines joined by LF, made as the file comes: every line end but a last one becomes
+// one LF.
+class JoinedLines
+{
+public:
+    void add(QStringView text, QString &out)
+    {
+        m_breaks.split(
+            text,
+            [&](QStringView run) {
+                if (m_breakPending)
+                    out += u'\n';
+                m_breakPending = false;
+                out += run;
+            },
+            [&] {
+                if (m_breakPending)
+                    out += u'\n';
+                m_breakPending = true;
+            });
+    }
+
+private:
+    detail::LineBreaks m_breaks;
+    bool m_breakPending = false;
 };
 
 } // namespace
@@ -241,7 +325,8 @@ QStringList richTextDocument(const QStringList &lines)
 
 QStringList richTextLines(const QString &text)
 {
-    return Reader(text).run();
+    Characters characters(text);
+    return Reader(characters).run();
 }
 
 bool writeRichTextFile(const QString &path, const QStringList &lines, QString *error)
@@ -251,10 +336,38 @@ bool writeRichTextFile(const QString &path, const QStringList &lines, QString *e
 
 TextReadResult readRichTextFile(const QString &path)
 {
-    TextReadResult result = readTextFile(path);
+    detail::TextFileReader file(path);
+    TextReadResult result;
+    if (!file.open()) {
+        result.error = file.error();
+        return result;
+    }
+    QString start;
+    while (start.size() < 5) {
+        const QString text = file.next();
+        if (text.isEmpty())
+            break;
+        start += text;
+    }
+    if (!isRichText(start))
+        return detail::readLines(file, start, kNoLineLimit);
     // Line breaks mean nothing in RTF but after a backslash, where any of them is a paragraph.
-    if (result.ok && !result.lines.isEmpty() && isRichText(result.lines.first()))
-        result.lines = richTextLines(result.lines.join(u'\n'));
+    // The reader takes the lines joined by LF, so that CR LF is one paragraph, not two.
+    JoinedLines joined;
+    QString first;
+    joined.add(start, first);
+    Characters characters(std::move(first), [&](QString &more) {
+        const QString text = file.next();
+        joined.add(text, more);
+        return !text.isEmpty();
+    });
+    result.lines = Reader(characters).run();
+    if (file.failed()) {
+        result = TextReadResult();
+        result.error = file.error();
+        return result;
+    }
+    result.ok = true;
     return result;
 }
 

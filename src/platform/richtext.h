@@ -32,7 +32,8 @@ QStringList richTextLines(const QString &text);
 // Writes the lines as an RTF file, atomically; false with the reason in *error.
 bool writeRichTextFile(const QString &path, const QStringList &lines, QString *error = nullptr);
 
-// The lines of an RTF file, or of a plain-text file taken line by line.
+// The lines of an RTF file, or of a plain-text file taken line by line. The file is read a
+// piece at a time: an RTF file is never held whole, whatever its size.
 TextReadResult readRichTextFile(const QString &path);
 
 } // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/textfile.h"
 #include "platform/textfile_p.h"
+#include "platform/textreader_p.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -15,39 +15,18 @@ namespace platform {
 
 QString decodeText(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder decoder(QStringDecoder::Utf16LE);
-        return decoder.decode(bytes.mid(2));
-    }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(QStringDecoder::Utf16BE);
-        return decoder.decode(bytes.mid(2));
-    }
-    return QString::fromLatin1(bytes);
+    detail::TextDecoder decoder(bytes);
+    QString text = decoder.decode(QByteArrayView(bytes).sliced(decoder.markSize()));
+    return text + decoder.finish();
 }
 
 QStringList splitLines(const QString &text)
 {
-    QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
+    detail::LineCollector lines;
+    lines.add(text);
+    TextReadResult result;
+    lines.finish(result);
+    return result.lines;
 }
 
 QByteArray encodeLines(const QStringList &lines)
@@ -62,22 +41,15 @@ QByteArray encodeLines(const QStringList &lines)
     return out;
 }
 
-TextReadResult readTextFile(const QString &path)
+TextReadResult readTextFile(const QString &path, qsizetype lineLimit)
 {
-    TextReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    detail::TextFileReader file(path);
+    if (!file.open()) {
+        TextReadResult result;
+        result.error = file.error();
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.lines = splitLines(decodeText(bytes));
-    result.ok = true;
-    return result;
+    return detail::readLines(file, QStringView(), lineLimit);
 }
 
 namespace detail {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +26,15 @@ struct TextReadResult
     bool ok = false;
     QStringList lines;
     QString error; // why the file could not be read, when !ok
+    QList<qsizetype> cutLines; // the indexes of the lines cut at the limit the reader was given
 };
 
-TextReadResult readTextFile(const QString &path);
+inline constexpr qsizetype kNoLineLimit = -1;
+
+// The file is read a piece at a time, never held whole. A line longer than lineLimit characters
+// keeps its first lineLimit characters and is listed in cutLines; the rest of it is passed over,
+// so a damaged file without line ends costs no more memory than its limit.
+TextReadResult readTextFile(const QString &path, qsizetype lineLimit = kNoLineLimit);
 
 // Writes atomically: on failure the file that was there stays whole and the reason is given
 // in *error (when not null).

@@ -246,6 +246,28 @@ TEST(FileProperty, AValueNoIntegerIsReportedOnItsLineAndTheDefaultKept)
     EXPECT_EQ(count->Value(), "0M");
 }
 
+TEST(FileProperty, ALineCutAtTheLimitIsReportedOnItsLineAndTheRestReads)
+{
+    // A damaged file's endless line costs no more than the limit; the file did not read whole,
+    // so a later Save must not overwrite it under its name.
+    testing_support::TempFolder dir;
+    const qsizetype limit = 2 * 1024 * 1024;
+    WriteBytes(dir.file("long.nlf"), "File Site\r\n  Name = " + QByteArray(limit + 100, 'v')
+                                         + "\r\n  Object Block\r\n    Note = kept\r\n  End Object\r\nEnd File\r\n");
+    SiteTree t;
+    EXPECT_FALSE(t.file->Load(dir.file("long.nlf")));
+    ASSERT_EQ(t.file->ErrorList()->Count(), 1);
+    const tError *error = t.file->ErrorList()->Error(0);
+    EXPECT_EQ(error->ErrorLine(), 1);
+    EXPECT_EQ(error->Severity(), es_Error);
+    EXPECT_EQ(error->ErrorText(), QStringLiteral("Lines longer than 2097152 characters are cut: \"Name = ")
+                                      + QString(53, u'v') + QStringLiteral("...\""));
+    EXPECT_EQ(t.name->Value(), QString(limit - 9, u'v'));
+    EXPECT_EQ(t.note->Value(), "kept");
+    EXPECT_TRUE(t.file->FileName().isEmpty());
+    EXPECT_FALSE(t.file->LastReadWhole());
+}
+
 TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenThatReplacesTheTreeAndByNew)
 {
     testing_support::TempFolder dir;

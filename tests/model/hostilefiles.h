@@ -74,4 +74,16 @@ inline QByteArray UnendedLineSiteFile(int pLength)
     return QByteArray("File Lumetra Site File\r\n") + QByteArray(pLength, 'x');
 }
 
+// The same for a CFG file.
+inline QByteArray UnendedLineCfgFile(int pLength)
+{
+    return QByteArray("File Cfg\r\n") + QByteArray(pLength, 'x');
+}
+
+// An event-log RTF file that opens pCount groups after its own and closes none.
+inline QByteArray OpenGroupsLogFile(int pCount)
+{
+    return QByteArray("{\\rtf1 ") + QByteArray(pCount, '{');
+}
+
 } // namespace hostile_files

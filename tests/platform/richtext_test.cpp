@@ -1,4 +1,5 @@
 #include "platform/richtext.h"
+#include "platform/textreader_p.h"
 #include "support/tempenv.h"
 
 #include <QFile>
@@ -105,6 +106,36 @@ TEST(RichText, FilesAreReadAsRtfOrAsPlainText)
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.error.isEmpty());
     EXPECT_FALSE(writeRichTextFile(folder.file(QStringLiteral("none/a.log")), {}, &error));
+}
+
+// The file comes a chunk at a time; what the reader sees is the file's lines joined by LF, so a
+// backslash before CR LF is one paragraph, and \bin counts a line end as one character.
+TEST(RichText, AFileReadsTheSameWhereverItsChunksEnd)
+{
+    struct Case { const char *name; QByteArray before; QByteArray after; QStringList lines; };
+    const Case cases[] = {
+        {"backslash cr | lf", "a\\\r", "\nb}", {"a", "b"}},
+        {"backslash | cr lf", "a\\", "\r\nb}", {"a", "b"}},
+        {"backslash cr cr lf", "a\\\r", "\r\nb}", {"a", "b"}},
+        {"control word", "a\\pa", "r b}", {"a", "b"}},
+        {"hex escape", "a\\'e", "9b}", {QStringLiteral("a\u00e9b")}},
+        {"unicode", "\\u83", "64?x}", {QStringLiteral("\u20acx")}},
+        {"bin over cr lf", "\\bin2\r", "\nxy}", {"y"}},
+    };
+    testing_support::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("chunks.log"));
+    // The first chunk ends with before; a hidden group fills it up.
+    const QByteArray head = "{\\rtf1{\\*\\x ";
+    for (const Case &c : cases) {
+        const QByteArray filler(detail::kReadChunkSize - head.size() - 1 - c.before.size(), 'f');
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head + filler + "}" + c.before + c.after);
+        file.close();
+        const TextReadResult read = readRichTextFile(path);
+        ASSERT_TRUE(read.ok) << c.name;
+        EXPECT_EQ(read.lines, c.lines) << c.name;
+    }
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "platform/textfile.h"
 #include "platform/textfile_p.h"
+#include "platform/textreader_p.h"
 #include "support/filesizelimit.h"
 #include "support/tempenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -220,4 +223,97 @@ TEST(TextFile, ASaveThatSucceedsHasReachedTheDisk)
         EXPECT_EQ(readBytes(path), c.after) << c.failAt;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"site.txt"})) << c.failAt;
     }
+}
+
+namespace {
+
+// The lines readTextFile gives for these bytes, and the lines it cut.
+TextReadResult readBack(const QByteArray &bytes, qsizetype lineLimit = kNoLineLimit)
+{
+    testing_support::TempFolder dir;
+    writeBytes(dir.file("read.txt"), bytes);
+    return readTextFile(dir.file("read.txt"), lineLimit);
+}
+
+QByteArray utf16le(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return bytes;
+}
+
+} // namespace
+
+TEST(TextFile, LinesAreTheSameWhereverTheChunksEnd)
+{
+    // The file is read a chunk at a time; a line end, a CR LF or a UTF-8 character may come
+    // in two of them.
+    const qsizetype chunk = detail::kReadChunkSize;
+    const QByteArray head(chunk - 1, 'a');
+    const QString aUmlaut(QChar(0xE4));
+    struct Case { const char *name; QByteArray bytes; QStringList lines; };
+    const Case cases[] = {
+        {"cr lf across", head + "\r\nb", {QString::fromLatin1(head), "b"}},
+        {"lone cr at the end", head + "\rb\r", {QString::fromLatin1(head), "b"}},
+        {"cr then cr across", head + "\r\rb", {QString::fromLatin1(head), "", "b"}},
+        {"lf then cr across", QByteArray(chunk - 2, 'a') + "\n\r\nb", {QString(chunk - 2, u'a'), "", "b"}},
+        {"crlf ends the file", QByteArray(chunk, 'a') + "\r\n", {QString(chunk, u'a')}},
+        {"utf-8 across", "\xEF\xBB\xBF" + QByteArray(chunk - 4, 'a') + "\xC3\xA4\r\n\xC3\xA4",
+         {QString(chunk - 4, u'a') + aUmlaut, aUmlaut}},
+        {"utf-16 cr lf across", "\xFF\xFE" + utf16le(QString((chunk - 4) / 2, u'a') + "\r\nx"),
+         {QString((chunk - 4) / 2, u'a'), "x"}},
+    };
+    for (const Case &c : cases) {
+        const TextReadResult read = readBack(c.bytes);
+        ASSERT_TRUE(read.ok) << c.name;
+        EXPECT_EQ(read.lines, c.lines) << c.name;
+        EXPECT_TRUE(read.cutLines.isEmpty()) << c.name;
+    }
+}
+
+TEST(TextFile, Utf8DecodedInPiecesIsTheTextDecodedWhole)
+{
+    // Bytes cut anywhere, whole characters or not, invalid and overlong sequences, runs of
+    // continuing bytes and a second mark, against Qt's decoding of the whole.
+    const QByteArray samples[] = {
+        "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80z",
+        "\xEF\xBB\xBF\xEF\xBB\xBFx\xEF\xBB\xBF",
+        "\xC3\r\n\xE2\x82\n\xF0\x9F\x98",
+        "\x80\x80\x80\x80\x80\x80\xBF",
+        "\xF8\x88\x80\x80\x80\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xFF\xFE",
+    };
+    for (const QByteArray &sample : samples) {
+        const QString whole = QString::fromUtf8(sample);
+        for (qsizetype size = 1; size <= 5; ++size) {
+            detail::TextDecoder decoder("\xEF\xBB\xBF");
+            QString text;
+            for (qsizetype at = 0; at < sample.size(); at += size)
+                text += decoder.decode(QByteArrayView(sample).sliced(at, std::min(size, sample.size() - at)));
+            text += decoder.finish();
+            EXPECT_EQ(text, whole) << sample.toHex(' ').toStdString() << " in pieces of " << size;
+        }
+    }
+}
+
+TEST(TextFile, ALineLongerThanTheLimitKeepsItsStartAndIsNoted)
+{
+    // Characters count, not bytes; a two-unit character is not split; the rest of a cut line
+    // is passed over up to its line end, across chunks too.
+    const QByteArray longLine(3 * detail::kReadChunkSize, 'y');
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const TextReadResult read = readBack("\xEF\xBB\xBF" "abc\r\n" "abcdefgh\r\n" "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\n"
+                                         "abcd\xF0\x9F\x98\x80\r" + longLine + "\r\nlast",
+                                         5);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.lines, QStringList({"abc", "abcde", QString(5, QChar(0xE4)), "abcd", "yyyyy", "last"}));
+    EXPECT_EQ(read.cutLines, QList<qsizetype>({1, 2, 3, 4}));
+
+    const TextReadResult exact = readBack("\xEF\xBB\xBF" "abcde\r\n" + smile.toUtf8() + "\r\n", 5);
+    EXPECT_EQ(exact.lines, QStringList({"abcde", smile}));
+    EXPECT_TRUE(exact.cutLines.isEmpty());
+
+    const TextReadResult unended = readBack(longLine, 7);
+    EXPECT_EQ(unended.lines, QStringList({"yyyyyyy"}));
+    EXPECT_EQ(unended.cutLines, QList<qsizetype>({0}));
 }
