@@ -62,7 +62,7 @@ void SaveArrayItems(const tPexCompoundProperty &pArray, int pMax, QStringList &p
 void RenumberItems(const tPexCompoundProperty &pArray)
 {
     for (int i = 0; i < pArray.Count(); ++i)
-        pArray.Entry(i)->SetIndex(QString::number(i));
+        pArray.Entry(i)->SetIndex(IntText(i));
 }
 
 // --- tPexArrayProperty ---------------------------------------------------------------------
@@ -91,7 +91,7 @@ void tPexArrayProperty::Reindex()
 tPexBaseProperty *tPexArrayProperty::NewItem(int pIndex)
 {
     tPexBaseProperty *item =
-        CreateChild(QStringLiteral("Item"), QString::number(pIndex), QString(), QString(), nullptr, 0, 0);
+        CreateChild(QStringLiteral("Item"), IntText(pIndex), QString(), QString(), nullptr, 0, 0);
     if (!item)
         throw platform::Error(QStringLiteral("Unable to create child"));
     fMax = Count() - 1;
@@ -254,7 +254,7 @@ int tPexIntegerArray::GetIntegerItem(int i) const
 
 void tPexIntegerArray::SetIntegerItem(int i, int pValue)
 {
-    CheckedItem(i)->SetValue(QString::number(pValue));
+    CheckedItem(i)->SetValue(IntText(pValue));
 }
 
 tPexBaseProperty *tPexIntegerArray::CreateChild(const QString &pPropertyText, const QString &pIndexText,

@@ -48,7 +48,7 @@ void tPexObjectArray::Reindex()
 
 tPexBaseProperty *tPexObjectArray::NewItem(int pIndex)
 {
-    tPexBaseProperty *item = fArrayClass.Create(QStringLiteral("Item"), QString::number(pIndex), this);
+    tPexBaseProperty *item = fArrayClass.Create(QStringLiteral("Item"), IntText(pIndex), this);
     if (!item)
         throw platform::Error(QStringLiteral("Unable to create child"));
     fMax = Count() - 1;
