@@ -24,11 +24,21 @@ void CollectShape(const tPexBaseProperty *pProperty, std::vector<int> &pShape)
         CollectShape(block->Entry(i), pShape);
 }
 
-std::vector<int> Shape(const tPexBaseProperty *pRoot)
+// Whether the blocks from pProperty on have the sizes pShape holds from pAt on; leaves pAt after
+// them. Compared on the way, since the check runs after every input.
+bool SameShape(const tPexBaseProperty *pProperty, const std::vector<int> &pShape, size_t &pAt)
 {
-    std::vector<int> shape;
-    CollectShape(pRoot, shape);
-    return shape;
+    const auto *block = dynamic_cast<const tPexCompoundProperty *>(pProperty);
+    if (!block)
+        return true;
+    if (pAt + 1 >= pShape.size() || pShape[pAt] != block->Count() || pShape[pAt + 1] != block->Max())
+        return false;
+    pAt += 2;
+    for (int i = 0; i < block->Count(); ++i) {
+        if (!SameShape(block->Entry(i), pShape, pAt))
+            return false;
+    }
+    return true;
 }
 
 // One tree for the whole run, as the program keeps one: building it anew for each input would
@@ -46,7 +56,7 @@ public:
                                          size_t(EmptyFile.size()), QStringLiteral("empty.NLF")))
     {
         Build();
-        fShape = Shape(fSite.get());
+        CollectShape(fSite.get(), fShape);
     }
 
     TLumetraSiteFileNew *Site() const { return fSite.get(); }
@@ -54,14 +64,14 @@ public:
     void Reset()
     {
         fSite->Load(fEmpty);
-        if (Shape(fSite.get()) == fShape)
+        if (HasNewShape())
             return;
         size_t at = 0;
         if (ResizeLists(fSite.get(), at)) {
             // Unsaved changes would be written over the empty file before it is read.
             fSite->SetIsDirty(false);
             fSite->Load(fEmpty);
-            if (Shape(fSite.get()) == fShape)
+            if (HasNewShape())
                 return;
         }
         Build();
@@ -69,6 +79,12 @@ public:
 
 private:
     static constexpr QByteArrayView EmptyFile = "File Lumetra Site File\r\nEnd File\r\n";
+
+    bool HasNewShape() const
+    {
+        size_t at = 0;
+        return SameShape(fSite.get(), fShape, at) && at == fShape.size();
+    }
 
     void Build()
     {
