@@ -127,7 +127,7 @@ int tPexIntegerArray::GetIntegerItem(int i) const
 
 void tPexIntegerArray::SetIntegerItem(int i, int pValue)
 {
-    CheckedItem(i)->SetValue(QString::number(pValue));
+    CheckedItem(i)->SetValue(IntText(pValue));
 }
 
 tPexBaseProperty *tPexIntegerArray::CreateChild(const QString &pPropertyText, const QString &pIndexText,

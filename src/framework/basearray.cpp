@@ -21,12 +21,12 @@ tPexBaseArray::tPexBaseArray(const QString &pPropertyName, const QString &pIndex
 void tPexBaseArray::Reindex()
 {
     for (int i = 0; i < Count(); ++i)
-        Entry(i)->SetIndex(QString::number(i));
+        Entry(i)->SetIndex(IntText(i));
 }
 
 tPexBaseProperty *tPexBaseArray::NewItem(int pIndex)
 {
-    tPexBaseProperty *item = MakeItem(QString::number(pIndex));
+    tPexBaseProperty *item = MakeItem(IntText(pIndex));
     if (!item)
         throw platform::Error(QStringLiteral("Unable to create child"));
     fMax = Count() - 1;

@@ -267,6 +267,9 @@ private:
     const tPexBaseProperty *Root() const;
 
     QString fPropertyName;
+    // Made by the reader for a line its block did not expect, and kept only so that the block's
+    // lines were passed over whole.
+    bool fKeptForSkipping = false;
     bool fIndexed = false;
     QString fIndex;
     bool fIsDirty = false;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <type_traits>
 
@@ -61,22 +62,26 @@ public:
               typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, tEvent>
                                           && std::is_invocable_r_v<R, F &, Args...>>>
     tEvent(F &&callable)
-        : m_call(std::forward<F>(callable))
-        , m_serial(++serialCounter())
     {
+        auto handler = std::make_shared<tHandler>();
+        handler->call = std::forward<F>(callable);
+        handler->serial = ++serialCounter();
+        m_handler = std::move(handler);
     }
 
     // A member function of object.
     template <typename T, typename M, typename = std::enable_if_t<std::is_member_function_pointer_v<M>>>
     static tEvent Bind(T *object, M method)
     {
+        auto handler = std::make_shared<tHandler>();
+        handler->call = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
+        handler->guard = tBindingGuard::Of(object);
+        handler->object = object;
+        handler->methodType = std::type_index(typeid(M));
+        static_assert(sizeof(M) <= sizeof(handler->method), "method pointer too large");
+        std::memcpy(handler->method.data(), &method, sizeof(M));
         tEvent e;
-        e.m_call = [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); };
-        e.m_guard = tBindingGuard::Of(object);
-        e.m_object = object;
-        e.m_methodType = std::type_index(typeid(M));
-        static_assert(sizeof(M) <= sizeof(e.m_method), "method pointer too large");
-        std::memcpy(e.m_method.data(), &method, sizeof(M));
+        e.m_handler = std::move(handler);
         return e;
     }
 
@@ -86,44 +91,60 @@ public:
                                           && std::is_invocable_r_v<R, F &, Args...>>>
     static tEvent Bind(T *context, F &&callable)
     {
-        tEvent e(std::forward<F>(callable));
-        e.m_guard = tBindingGuard::Of(context);
+        auto handler = std::make_shared<tHandler>();
+        handler->call = std::forward<F>(callable);
+        handler->serial = ++serialCounter();
+        handler->guard = tBindingGuard::Of(context);
+        tEvent e;
+        e.m_handler = std::move(handler);
         return e;
     }
 
     explicit operator bool() const { return Assigned(); }
-    bool Assigned() const { return bool(m_call) && m_guard.Alive(); }
+    bool Assigned() const { return m_handler && bool(m_handler->call) && m_handler->guard.Alive(); }
 
     // A handler whose object is gone answers R(), as an unassigned one would.
     R operator()(Args... args) const
     {
-        if (!m_guard.Alive())
+        if (!m_handler || !m_handler->guard.Alive())
             return R();
-        return m_call(std::forward<Args>(args)...);
+        return m_handler->call(std::forward<Args>(args)...);
     }
 
     bool operator==(const tEvent &other) const
     {
-        if (!m_call || !other.m_call)
-            return !m_call && !other.m_call;
-        if (m_object)
-            return m_object == other.m_object && m_methodType == other.m_methodType && m_method == other.m_method;
-        return !other.m_object && m_serial == other.m_serial;
+        const bool mine = m_handler && m_handler->call;
+        const bool theirs = other.m_handler && other.m_handler->call;
+        if (!mine || !theirs)
+            return !mine && !theirs;
+        const tHandler &a = *m_handler;
+        const tHandler &b = *other.m_handler;
+        if (a.object)
+            return a.object == b.object && a.methodType == b.methodType && a.method == b.method;
+        return !b.object && a.serial == b.serial;
     }
 
 private:
+    // What an assigned event holds. Kept apart and shared between copies, never changed once
+    // made: nearly every event of a large property tree is never assigned, and an unassigned
+    // one costs only an empty pointer.
+    struct tHandler
+    {
+        std::function<R(Args...)> call;
+        tBindingGuard guard;
+        const void *object = nullptr;
+        std::type_index methodType = std::type_index(typeid(void));
+        std::array<unsigned char, 2 * sizeof(void *)> method{};
+        unsigned long long serial = 0;
+    };
+
     static unsigned long long &serialCounter()
     {
         static unsigned long long counter = 0;
         return counter;
     }
 
-    std::function<R(Args...)> m_call;
-    tBindingGuard m_guard;
-    const void *m_object = nullptr;
-    std::type_index m_methodType = std::type_index(typeid(void));
-    std::array<unsigned char, 2 * sizeof(void *)> m_method{};
-    unsigned long long m_serial = 0;
+    std::shared_ptr<const tHandler> m_handler;
 };
 
 // Fires an event when it is assigned; answers R() when it is not.

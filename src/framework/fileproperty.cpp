@@ -260,6 +260,9 @@ bool tPexFileProperty::NewInternal()
         return false;
     Fire(OnNew, this);
     Clear();
+    // A new tree, and so every file read, starts without what an earlier read kept of lines it
+    // did not expect: the same file must read the same whatever was open before.
+    Children()->DropSkippedChildren();
     fFileName.clear();
     Children()->ClearUndoList(true);
     SetIsDirty(false);

@@ -431,8 +431,13 @@ void tPexPropertyList::ClearUndoList(bool SendMessage)
 
 void tPexPropertyList::NoteUndoInformation()
 {
-    for (tPexPropertyList *list = this; list && !list->fHoldsUndoInformation;) {
-        list->fHoldsUndoInformation = true;
+    NoteUp(&tPexPropertyList::fHoldsUndoInformation);
+}
+
+void tPexPropertyList::NoteUp(bool tPexPropertyList::*pFlag)
+{
+    for (tPexPropertyList *list = this; list && !(list->*pFlag);) {
+        list->*pFlag = true;
         tPexCompoundProperty *above = list->fOwner ? list->fOwner->Owner() : nullptr;
         list = above ? above->Children() : nullptr;
     }
@@ -452,6 +457,22 @@ void tPexPropertyList::ClearRedoList()
     for (const auto &child : fItems) {
         if (auto *compound = dynamic_cast<tPexCompoundProperty *>(child.get()))
             compound->Children()->ClearRedoList();
+    }
+}
+
+void tPexPropertyList::DropSkippedChildren()
+{
+    if (!fHoldsSkippedChildren)
+        return;
+    fHoldsSkippedChildren = false;
+    for (size_t i = fItems.size(); i-- > 0;) {
+        if (fItems[i]->fKeptForSkipping) {
+            // Freed once out of the list, so that its end meets a list without it.
+            const tPropertyPtr<tPexBaseProperty> dropped = std::move(fItems[i]);
+            fItems.erase(fItems.begin() + qsizetype(i));
+        } else if (auto *compound = dynamic_cast<tPexCompoundProperty *>(fItems[i].get())) {
+            compound->Children()->DropSkippedChildren();
+        }
     }
 }
 
@@ -544,6 +565,8 @@ bool tPexPropertyList::Load(const QStringList &pFile, int &pLine, bool pAllowUnd
             child->SetValue(value);
             child->AbortLoad(pFile, pLine, pErrors);
             child->SetSaveWithFile(false);
+            child->fKeptForSkipping = true;
+            NoteUp(&tPexPropertyList::fHoldsSkippedChildren);
             continue;
         }
         if (!child && Count() > fOwner->MaxLimit) {

@@ -124,6 +124,9 @@ public:
     // child's list; throws "Internal Error - 093" during an undo.
     void ClearUndoList(bool SendMessage);
     void ClearRedoList();
+    // Frees the children the reader kept for lines it did not expect, here and below, so that
+    // the next file read meets them as unexpected again instead of reading into them.
+    void DropSkippedChildren();
 
     tPexBaseProperty *FindChild(const QString &pPropertyText, const QString &pIndexText, bool Iterate) const;
 
@@ -153,6 +156,8 @@ private:
     void Record(tPexFileUndoAction pUndoAction, const QString &pUndoString);
     // Marks this list and the lists above it as holding undo information somewhere below.
     void NoteUndoInformation();
+    // Sets pFlag on this list and the lists above it, up to the first that has it set.
+    void NoteUp(bool tPexPropertyList::*pFlag);
     // Notes the undo information a child brings along when it joins this list.
     void AdoptUndoInformationOf(const tPexBaseProperty *pChild);
 
@@ -167,6 +172,8 @@ private:
     // sort history. Every item of a file load discards the undo information of its siblings'
     // list, so without this a load would walk the whole array once per item.
     bool fHoldsUndoInformation = false;
+    // False only while neither this list nor any list below it holds a child kept for skipping.
+    bool fHoldsSkippedChildren = false;
 };
 
 // The block keyword that pText begins with, followed by a blank ("Object" for "Object Site"), or

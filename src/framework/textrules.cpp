@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,4 +112,21 @@ int StrToInt(const QString &pText)
     if (i == firstDigit || i != text.size())
         throw platform::Error(QStringLiteral("'%1' is not a valid integer value").arg(MessageQuote(pText)));
     return int(negative ? -magnitude : magnitude);
+}
+
+QString IntText(int pValue)
+{
+    // The largest list of the system has 256 items and a list's Max is at most 4095 by default.
+    constexpr int First = -1;
+    constexpr int Last = 4096;
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> all;
+        all.reserve(size_t(Last - First + 1));
+        for (int i = First; i <= Last; ++i)
+            all.push_back(QString::number(i));
+        return all;
+    }();
+    if (pValue < First || pValue > Last)
+        return QString::number(pValue);
+    return texts[size_t(pValue - First)];
 }

@@ -38,3 +38,8 @@ QString MessageQuote(const QString &pText);
 // anything else throws platform::Error with the conversion message
 // "'<text>' is not a valid integer value", the text quoted as MessageQuote gives it.
 int StrToInt(const QString &pText);
+
+// The decimal text of pValue, as QString::number writes it. The small numbers a tree is full of
+// (item indexes, terms, zero) are shared copies of one text each, so the clearing and
+// renumbering of a large tree build no text for them.
+QString IntText(int pValue);

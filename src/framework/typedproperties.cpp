@@ -47,7 +47,7 @@ QString tPexBaseIntegerProperty::FileValueProblem(const QString &pValue) const
 
 void tPexBaseIntegerProperty::SetValueAsInt(int pValue)
 {
-    SetValue(QString::number(pValue));
+    SetValue(IntText(pValue));
 }
 
 QString tPexBaseIntegerProperty::IntToText(int pValue) const

@@ -268,6 +268,33 @@ TEST(FileProperty, ALineCutAtTheLimitIsReportedOnItsLineAndTheRestReads)
     EXPECT_FALSE(t.file->LastReadWhole());
 }
 
+TEST(FileProperty, AFileWithUnexpectedLinesReadsTheSameEveryTime)
+{
+    // The reader keeps a child for an unexpected line only to pass over its block; a later read
+    // that found it would take the line as expected and call the file whole.
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("odd.nlf"), "File Site\r\n"
+                                    "  Stray = 1\r\n"
+                                    "  Object Block\r\n"
+                                    "    Object Extra\r\n"
+                                    "      Inner = 2\r\n"
+                                    "    End Object\r\n"
+                                    "  End Object\r\n"
+                                    "End File\r\n");
+    SiteTree site;
+    const QStringList expected = {"Unexpected \"Stray\"", "Unexpected \"Object Extra\""};
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        EXPECT_FALSE(site.file->Load(dir.file("odd.nlf")));
+        EXPECT_EQ(ErrorTexts(site.file.get()), expected);
+        EXPECT_EQ(site.file->Count(), 4);
+        EXPECT_EQ(site.block->Count(), 3);
+    }
+    ASSERT_TRUE(site.file->New());
+    EXPECT_EQ(site.file->Count(), 3);
+    EXPECT_EQ(site.block->Count(), 2);
+}
+
 TEST(FileProperty, UndoHistoryIsEmptiedByEveryOpenThatReplacesTheTreeAndByNew)
 {
     testing_support::TempFolder dir;
