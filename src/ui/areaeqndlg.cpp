@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QShowEvent>
 
-TAreaEqndlg::TAreaEqndlg(QWidget *parent)
+TAreaEqndlg::TAreaEqndlg(const TData &pData, QWidget *parent)
     : QDialog(parent)
+    , fData(pData)
 {
     setObjectName(QStringLiteral("AreaEqndlg"));
     setWindowTitle(QStringLiteral("Edit Area Equation"));
@@ -36,8 +37,7 @@ void TAreaEqndlg::FormShow()
             grid->addWidget(fChecks[size_t(a)], (a / 13) * 2 + 1, a % 13, Qt::AlignHCenter);
         }
     }
-    const TLZoneList *zones = Data ? Data->ZoneList() : nullptr;
-    const TLZone *zone = zones ? zones->Zone()->Item(1) : nullptr;
+    const TLZone *zone = fData.ZoneList()->Zone()->Item(1);
     for (int a = 0; a < AreaCount; ++a) {
         bool held = false;
         if (zone)

@@ -5,6 +5,7 @@
 #include <array>
 
 class QCheckBox;
+class TData;
 class QLabel;
 
 // "Edit Area Equation" as a grid of ticks: one check box per area, ticked when zone 1's area
@@ -14,7 +15,7 @@ class TAreaEqndlg : public QDialog
 public:
     static constexpr int AreaCount = 26;
 
-    explicit TAreaEqndlg(QWidget *parent = nullptr);
+    explicit TAreaEqndlg(const TData &pData, QWidget *parent = nullptr);
 
     // Lays out the areas and ticks them from zone 1.
     void FormShow();
@@ -25,6 +26,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    const TData &fData;
     std::array<QLabel *, AreaCount> fLabels{};
     std::array<QCheckBox *, AreaCount> fChecks{};
 };

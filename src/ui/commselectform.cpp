@@ -9,17 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QString Translated(const QString &pText)
-{
-    return Data ? Data->Translate(pText) : pText;
-}
-
-} // namespace
-
-TCommSelectForm::TCommSelectForm(QWidget *parent)
+TCommSelectForm::TCommSelectForm(TData &pData, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , fData(pData)
 {
     setObjectName(QStringLiteral("CommSelectForm"));
     setWindowTitle(QStringLiteral("Select Comm Port"));
@@ -63,12 +55,10 @@ void TCommSelectForm::SetPort(int pValue)
 
 void TCommSelectForm::Initialise()
 {
-    if (Data) {
-        BitBtnOK->setText(Data->_OK());
-        BitBtnCancel->setText(Data->_Cancel());
-    }
-    setWindowTitle(Translated(QStringLiteral("Select Comm Port")));
-    LabelCommsPort->setText(Translated(QStringLiteral("Comms Port")));
+    BitBtnOK->setText(fData._OK());
+    BitBtnCancel->setText(fData._Cancel());
+    setWindowTitle(fData.Translate(QStringLiteral("Select Comm Port")));
+    LabelCommsPort->setText(fData.Translate(QStringLiteral("Comms Port")));
     // The form is only as wide as its few controls; the desktop would cut the caption, which
     // its title bar shares with the frame's buttons, to a few letters.
     const QFontMetrics metrics(font());

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class TData;
 class QPushButton;
 class TPexSpinEdit;
 
@@ -11,7 +12,7 @@ class TPexSpinEdit;
 class TCommSelectForm : public QDialog
 {
 public:
-    explicit TCommSelectForm(QWidget *parent = nullptr);
+    explicit TCommSelectForm(TData &pData, QWidget *parent = nullptr);
 
     int Port() const;
     void SetPort(int pValue);
@@ -33,5 +34,6 @@ public:
     QPushButton *BitBtnCancel;
 
 private:
+    TData &fData;
     bool fInitialised = false;
 };

@@ -16,15 +16,9 @@ const QStringList kHeadings{QStringLiteral("Dev No"),    QStringLiteral("Device 
                             QStringLiteral("Zone/Group/Area"), QStringLiteral("Place Name"),
                             QStringLiteral("Suffix"),    QStringLiteral("Enabled")};
 
-TLZone *ZoneOf(int pNumber)
-{
-    const TLZoneList *zones = Data ? Data->ZoneList() : nullptr;
-    return zones ? zones->Zone()->Item(pNumber) : nullptr;
-}
-
 } // namespace
 
-TfrmDeviceEquation::TfrmDeviceEquation(QWidget *parent)
+TfrmDeviceEquation::TfrmDeviceEquation(const TData &pData, QWidget *parent)
     : tEquationEditor(
         tDesign{
             QStringLiteral("Edit Device Equation"),
@@ -39,9 +33,15 @@ TfrmDeviceEquation::TfrmDeviceEquation(QWidget *parent)
             false,
         },
         parent)
+    , fData(pData)
 {
     setObjectName(QStringLiteral("frmDeviceEquation"));
     AreaEquation.fill(NoDeviceTerm);
+}
+
+TLZone *TfrmDeviceEquation::ZoneOf(int pNumber) const
+{
+    return fData.ZoneList()->Zone()->Item(pNumber);
 }
 
 int TfrmDeviceEquation::NoneValue() const
@@ -63,22 +63,20 @@ void TfrmDeviceEquation::FillPickList()
         list->SetCells(c, 0, kHeadings.at(c));
 
     int row = 0;
-    if (Data) {
-        TLumetraSiteFileNew *site = Data->SiteFile();
-        const TLDeviceTypeList *devices = site->Device();
-        for (int d = 1; d <= devices->Max(); ++d) {
-            const TLDeviceType *device = devices->Item(d);
-            if (!device || !devices->IsArea(d) || device->DevType() <= 0)
-                continue;
-            ++row;
-            list->SetRowCount(row + 1);
-            list->SetCells(0, row, QString::number(d));
-            list->SetCells(1, row, site->ShortDeviceName(device->DevType()));
-            list->SetCells(2, row, QStringLiteral("Area ") + QChar(char16_t(65 + device->Zone())));
-            list->SetCells(3, row, Data->AppendPlaceName(d));
-            list->SetCells(4, row, device->Name());
-            list->SetCells(5, row, device->DeviceEnabled() ? Data->_Yes() : Data->_No());
-        }
+    TLumetraSiteFileNew *site = fData.SiteFile();
+    const TLDeviceTypeList *devices = site->Device();
+    for (int d = 1; d <= devices->Max(); ++d) {
+        const TLDeviceType *device = devices->Item(d);
+        if (!device || !devices->IsArea(d) || device->DevType() <= 0)
+            continue;
+        ++row;
+        list->SetRowCount(row + 1);
+        list->SetCells(0, row, QString::number(d));
+        list->SetCells(1, row, site->ShortDeviceName(device->DevType()));
+        list->SetCells(2, row, QStringLiteral("Area ") + QChar(char16_t(65 + device->Zone())));
+        list->SetCells(3, row, fData.AppendPlaceName(d));
+        list->SetCells(4, row, device->Name());
+        list->SetCells(5, row, device->DeviceEnabled() ? fData._Yes() : fData._No());
     }
     // The grid keeps a data row under its heading; without area devices it stays blank.
     list->SetRowCount(qMax(row, 1) + 1);

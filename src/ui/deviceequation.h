@@ -4,13 +4,16 @@
 
 #include <array>
 
+class TData;
+class TLZone;
+
 // Edits a zone's device equation: the devices picked from the fitted area devices of the loop.
 // The caller writes the slot texts; ACCEPT sorts the terms and writes them into the device
 // equation of zone ZoneNo.Tag itself.
 class TfrmDeviceEquation : public tEquationEditor
 {
 public:
-    explicit TfrmDeviceEquation(QWidget *parent = nullptr);
+    explicit TfrmDeviceEquation(const TData &pData, QWidget *parent = nullptr);
 
     int Term(int pTag) const override { return AreaEquation[size_t(pTag - 1)]; }
     int NoneValue() const override;
@@ -30,5 +33,8 @@ protected:
     void LoadTerms() override;
 
 private:
+    TLZone *ZoneOf(int pNumber) const;
+
+    const TData &fData;
     std::array<int, SlotCount> AreaEquation{};
 };

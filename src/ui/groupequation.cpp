@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-TfrmGroupEquation::TfrmGroupEquation(QWidget *parent)
+TfrmGroupEquation::TfrmGroupEquation(const TData &pData, QWidget *parent)
     : tEquationEditor(
         tDesign{
             QStringLiteral("Edit Group Equation"),
@@ -22,6 +22,7 @@ TfrmGroupEquation::TfrmGroupEquation(QWidget *parent)
             true,
         },
         parent)
+    , fData(pData)
 {
     setObjectName(QStringLiteral("frmGroupEquation"));
     GroupEquation.fill(NoDivertTerm);
@@ -74,8 +75,7 @@ bool TfrmGroupEquation::TextValue(const QString &pText, int &pValue) const
 
 void TfrmGroupEquation::LoadTerms()
 {
-    const TLGroupList *groups = Data ? Data->GroupList() : nullptr;
-    const TLGroup *group = groups ? groups->Group(NumberTag()) : nullptr;
+    const TLGroup *group = fData.GroupList()->Group(NumberTag());
     if (!group)
         return;
     for (int tag = 1; tag <= SlotCount; ++tag)

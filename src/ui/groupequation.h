@@ -4,13 +4,15 @@
 
 #include <array>
 
+class TData;
+
 // Edits a group's divert equation: the groups a call diverts to, picked from "1" to "32".
 // The caller fills the slots through SetField and, after ACCEPT, reads them back through
 // GetField in slot order.
 class TfrmGroupEquation : public tEquationEditor
 {
 public:
-    explicit TfrmGroupEquation(QWidget *parent = nullptr);
+    explicit TfrmGroupEquation(const TData &pData, QWidget *parent = nullptr);
 
     // "---" for a value above 31, else the group number.
     void SetField(int pField, int pValue);
@@ -29,5 +31,6 @@ protected:
     void LoadTerms() override;
 
 private:
+    const TData &fData;
     std::array<int, SlotCount> GroupEquation{};
 };

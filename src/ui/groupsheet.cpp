@@ -19,7 +19,7 @@ TGroupSheet::TGroupSheet(tSheetContext &pContext, QWidget *parent)
     , fContext(pContext)
     , fTable(new tEquationTable(QStringLiteral("ScrollBox4"), QStringLiteral("Label23"),
                                 QStringLiteral("Corridor display routing equations"), this))
-    , fGroupEquation(new TfrmGroupEquation(this))
+    , fGroupEquation(new TfrmGroupEquation(pContext.DataModule(), this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

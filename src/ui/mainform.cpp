@@ -175,6 +175,10 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     // As a form does once its design values are read: the port's characters reach the panel.
     fCommsPanel->Loaded();
 
+    // The sheets and their editors hold the data module from the start.
+    fData = std::make_unique<TData>(this, pCfgFileName);
+    Data = fData.get();
+    fCfgLoaded = fData->CFGFileExists();
     CreateSheets();
     CreateSpeedBar();
     CreateMenus();
@@ -185,9 +189,6 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     fStatusBarConnection->showMessage(fConnectionText);
     setStatusBar(fStatusBarConnection);
 
-    fData = std::make_unique<TData>(this, pCfgFileName);
-    Data = fData.get();
-    fCfgLoaded = fData->CFGFileExists();
     if (!fCfgLoaded) {
         platform::messages().error(QStringLiteral("CFG file not found. Please reinstall application and try again"));
         QTimer::singleShot(0, this, &QWidget::close);

@@ -259,7 +259,7 @@ TAboutBox &TMainForm::AboutBox()
 
 TCommSelectForm &TMainForm::CommSelectForm()
 {
-    return MadeOnFirstUse(fCommSelectForm, this);
+    return MadeOnFirstUse(fCommSelectForm, *fData, this);
 }
 
 TFormGUICfg &TMainForm::FormGUICfg()

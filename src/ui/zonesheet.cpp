@@ -28,8 +28,8 @@ TZoneSheet::TZoneSheet(tSheetContext &pContext, QWidget *parent)
     , fTable(new tEquationTable(QStringLiteral("ScrollBox3"), QStringLiteral("Label24"),
                                 QStringLiteral(" Over-door light / addressable sounder routing equations"), this))
     , fAreaEquation(new TfrmAreaEquation(this))
-    , fDeviceEquation(new TfrmDeviceEquation(this))
-    , fAreaEqndlg(new TAreaEqndlg(this))
+    , fDeviceEquation(new TfrmDeviceEquation(pContext.DataModule(), this))
+    , fAreaEqndlg(new TAreaEqndlg(pContext.DataModule(), this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

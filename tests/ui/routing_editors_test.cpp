@@ -26,10 +26,10 @@ class EquationEditorTest : public DataTest
 {
 protected:
     // Delays tick every millisecond instead of every 25, so a refusal's signal takes a moment.
-    template <class T>
-    std::unique_ptr<T> Make()
+    template <class T, typename... Args>
+    std::unique_ptr<T> Make(Args &...pArgs)
     {
-        auto editor = std::make_unique<T>();
+        auto editor = std::make_unique<T>(pArgs...);
         editor->Timer1()->setInterval(1);
         return editor;
     }
@@ -90,7 +90,7 @@ TEST_F(EquationEditorTest, PickingAHeldValueChangesNothingAndSignalsTheSlotThatH
 
 TEST_F(EquationEditorTest, EightPicksFillTheSlotsInTurnAndTheNinthOverwritesSlotOne)
 {
-    auto editor = Make<TfrmGroupEquation>();
+    auto editor = Make<TfrmGroupEquation>(*data);
     for (int i = 1; i <= 8; ++i)
         Group(4).Divert()->SetIntegerItem(i, NoDivertTerm);
     editor->SetNumber(4);
@@ -129,7 +129,7 @@ TEST_F(EquationEditorTest, DeleteEmptiesTheCurrentSlotWithEachEditorsNoneValue)
     EXPECT_EQ(Terms(area->Equation()), std::vector<int>({0, 1, 2, 4, 5, 6, 7, 26}));
 
     // Group: Backspace typed into slot 5.
-    auto group = Make<TfrmGroupEquation>();
+    auto group = Make<TfrmGroupEquation>(*data);
     group->SetNumber(5);
     for (int i = 1; i <= 8; ++i) {
         Group(5).Divert()->SetIntegerItem(i, i);
@@ -143,7 +143,7 @@ TEST_F(EquationEditorTest, DeleteEmptiesTheCurrentSlotWithEachEditorsNoneValue)
     EXPECT_EQ(group->GetField(5), 32);
 
     // Device: DEL on slot 5; ACCEPT sorts and writes the zone's equation itself.
-    auto device = Make<TfrmDeviceEquation>();
+    auto device = Make<TfrmDeviceEquation>(*data);
     SetTerms(*Zone(2).DeviceEqn(), {9, 8, 7, 6, 5, 4, 3, 2});
     device->SetNumber(2);
     ASSERT_TRUE(RunModal(*device, [&] {
@@ -189,7 +189,7 @@ TEST_F(EquationEditorTest, ATypedKeyChangesNothingFlashesTheListYellowTwiceAndBe
 
 TEST_F(EquationEditorTest, DeviceListHoldsTheFittedAreaDevicesOnly)
 {
-    auto editor = Make<TfrmDeviceEquation>();
+    auto editor = Make<TfrmDeviceEquation>(*data);
     editor->SetNumber(1);
     // No area device: the heading and one blank row, whose click changes nothing.
     RunModal(*editor, [&] {
@@ -229,7 +229,7 @@ TEST_F(EquationEditorTest, DeviceListHoldsTheFittedAreaDevicesOnly)
 TEST_F(EquationEditorTest, RejectLeavesTheEquationsAsTheyWere)
 {
     SetTerms(*Zone(3).DeviceEqn(), {4, 256, 256, 256, 256, 256, 256, 256});
-    auto device = Make<TfrmDeviceEquation>();
+    auto device = Make<TfrmDeviceEquation>(*data);
     device->SetNumber(3);
     EXPECT_FALSE(RunModal(*device, [&] {
         device->Button1Click();
@@ -238,7 +238,7 @@ TEST_F(EquationEditorTest, RejectLeavesTheEquationsAsTheyWere)
     EXPECT_EQ(Terms(*Zone(3).DeviceEqn()), std::vector<int>({4, 256, 256, 256, 256, 256, 256, 256}));
 
     // The group editor's caller reads nothing after REJECT; its labels take no clicks.
-    auto group = Make<TfrmGroupEquation>();
+    auto group = Make<TfrmGroupEquation>(*data);
     EXPECT_FALSE(RunModal(*group, [&] {
         QTest::mouseClick(group->Label1(), Qt::LeftButton);
         QTest::mouseClick(group->Label2(), Qt::LeftButton);
@@ -275,7 +275,7 @@ TEST_F(EquationEditorTest, TheCurrentSlotBlinksGreyForATenthAndWhiteForHalfASeco
 
 TEST_F(EquationEditorTest, SlotTextsFollowEachEditorsRule)
 {
-    TfrmGroupEquation group;
+    TfrmGroupEquation group(*data);
     group.SetField(1, 0);
     group.SetField(2, 31);
     group.SetField(3, 32);
@@ -291,7 +291,7 @@ TEST_F(EquationEditorTest, SlotTextsFollowEachEditorsRule)
     EXPECT_EQ(area.ShowEquationField(0), QStringLiteral("A"));
     EXPECT_EQ(area.ShowEquationField(25), QStringLiteral("Z"));
     EXPECT_EQ(area.ShowEquationField(26), QStringLiteral("---"));
-    TfrmDeviceEquation device;
+    TfrmDeviceEquation device(*data);
     EXPECT_EQ(device.ShowEquationField(256), QStringLiteral("256"));
     EXPECT_EQ(device.ShowEquationField(257), QStringLiteral("---"));
     EXPECT_EQ(group.ShowEquationField(32), QStringLiteral("32"));
@@ -337,7 +337,7 @@ TEST_F(EquationEditorTest, ASlotLosingTheFocusKeepsItsTextAndValueTogether)
 TEST_F(EquationEditorTest, TheUnshownAreaDialogTicksZoneOnesAreas)
 {
     SetTerms(*Zone(1).AreaEqn(), {0, 3, 25, 26, 26, 26, 26, 26});
-    TAreaEqndlg dialog;
+    TAreaEqndlg dialog(*data);
     dialog.FormShow();
     QString ticked;
     for (int a = 0; a < TAreaEqndlg::AreaCount; ++a)

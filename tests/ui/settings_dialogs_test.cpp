@@ -1,5 +1,6 @@
 #include "controls/choicecontrols.h"
 #include "controls/pexspinedit.h"
+#include "model/datamodule.h"
 #include "support/scriptedmessages.h"
 #include "ui/aboutbox.h"
 #include "ui/commselectform.h"
@@ -24,7 +25,8 @@ TEST(CommSelectForm, OKOnlyForAPortNumber)
 {
     testing_support::ScriptedMessages messages;
     messages.allowUnscripted(); // the spin edit beeps at refused keys
-    TCommSelectForm form;
+    TData data;
+    TCommSelectForm form(data);
     const struct
     {
         const char *text;
@@ -38,7 +40,8 @@ TEST(CommSelectForm, OKOnlyForAPortNumber)
 
 TEST(CommSelectForm, ExecuteTranslatesOnceAndHandsBackThePort)
 {
-    TCommSelectForm form;
+    TData data;
+    TCommSelectForm form(data);
     int port = 7;
     QTimer::singleShot(0, &form, [&form] {
         form.PexSpinEditPort->SetText(QStringLiteral("12"));

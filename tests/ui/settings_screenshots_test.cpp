@@ -36,7 +36,7 @@ TEST_F(SettingsScreenshots, RenderEachSheetAndDialog)
     form->ShowSheet(form->tabSiteCfg());
     shoot(form.get(), QStringLiteral("site-08A00"));
 
-    TCommSelectForm port(form.get());
+    TCommSelectForm &port = form->CommSelectForm();
     port.Initialise();
     port.show();
     shoot(&port, QStringLiteral("port"));
