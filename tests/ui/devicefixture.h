@@ -58,6 +58,7 @@ class tDeviceSheetsInWindow : public MainFormFixture
 protected:
     TDeviceSummarySheet &Summary() { return *Form->DeviceSummarySheet(); }
     TfrmLoop &Frame() { return *Form->frmLoop1(); }
+    QWidget *FrameTab() { return Form->tabDevices(); }
     tUndoRedo &History() { return Form->UndoRedo(); }
     // pSheet (the summary by default) shown and refilled.
     void ShowSetup(QWidget *pSheet)
@@ -67,41 +68,63 @@ protected:
     }
 };
 
-// The summary sheet alone over a stand-in for the window, after a new setup as the window
-// shows it.
-class tDeviceSummaryAlone : public sheet_testing::SheetFixture
+// One sheet alone over a stand-in for the window, shown after a setup as the window shows it.
+template <typename Sheet>
+class tDeviceSheetAlone : public sheet_testing::SheetFixture
 {
 protected:
-    tDeviceSummaryAlone()
-        : fSummary(Make<TDeviceSummarySheet>())
+    tDeviceSheetAlone()
+        : fSheet(Make<Sheet>())
     {
-        fSummary->SelectFirstItems();
-        fSummary->InitDeviceSummary();
-        const tRefillGuard quiet(context->refill);
-        fSummary->Refresh();
     }
 
-    TDeviceSummarySheet &Summary() { return *fSummary; }
     // The page change to the sheet and the refill that follow a setup in the window.
     void ShowSetup(QWidget *)
     {
         {
             const tRefillGuard quiet(context->refill);
-            fSummary->PageChanging();
-            fSummary->Activated();
-            fSummary->Refresh();
+            fSheet->PageChanging();
+            fSheet->Activated();
+            fSheet->Refresh();
         }
-        fSummary->Refresh();
+        fSheet->Refresh();
     }
 
     testing_support::ScriptedMessages &Messages = messages;
-
-private:
-    std::unique_ptr<TDeviceSummarySheet> fSummary;
+    std::unique_ptr<Sheet> fSheet;
 };
 
-// Helpers for the device sheets, over the window's (Base = tDeviceSheetsInWindow) or over the
-// summary alone (Base = tDeviceSummaryAlone).
+// The summary sheet alone, after a new setup as the window shows it.
+class tDeviceSummaryAlone : public tDeviceSheetAlone<TDeviceSummarySheet>
+{
+protected:
+    tDeviceSummaryAlone()
+    {
+        fSheet->SelectFirstItems();
+        fSheet->InitDeviceSummary();
+        const tRefillGuard quiet(context->refill);
+        fSheet->Refresh();
+    }
+
+    TDeviceSummarySheet &Summary() { return *fSheet; }
+};
+
+// The device grid frame alone, in edit mode over the history as the window shows it.
+class tLoopFrameAlone : public tDeviceSheetAlone<TfrmLoop>
+{
+protected:
+    tLoopFrameAlone()
+    {
+        fSheet->SetUndoRedo(&History());
+        fSheet->SetEditPoint(true);
+    }
+
+    TfrmLoop &Frame() { return *fSheet; }
+    QWidget *FrameTab() { return nullptr; }
+};
+
+// Helpers for the device sheets, over the window's (Base = tDeviceSheetsInWindow) or over one
+// sheet alone (Base = tDeviceSummaryAlone or tLoopFrameAlone).
 template <typename Base>
 class tDeviceSheetSteps : public Base
 {

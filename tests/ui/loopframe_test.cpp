@@ -21,14 +21,18 @@ const QString kReplaceQuestion =
     QStringLiteral(" Are you sure that you want to change the current device to this new type ?");
 const QString kRemoveCurrent = QStringLiteral(" Are you sure that you want to remove the current device?");
 
-class LoopFrame : public DeviceSheetTest
+// The frame in the window (Base = tDeviceSheetsInWindow) or alone (Base = tLoopFrameAlone),
+// devices 5 and 6 fitted.
+template <typename Base>
+class tLoopFrameSteps : public tDeviceSheetSteps<Base>
 {
 protected:
     void SetUp() override
     {
-        DeviceSheetTest::SetUp();
-        Setup({{5, 7, 3}, {6, 1, 2, false}}, Form->tabDevices());
+        Base::SetUp();
+        this->Setup({{5, 7, 3}, {6, 1, 2, false}}, this->FrameTab());
     }
+    TfrmLoop &Frame() { return Base::Frame(); }
     // Selects the cell of device pNumber as a click does.
     void Select(int pNumber) { Frame().dwgLoopSelectCell((pNumber - 1) % 16, (pNumber - 1) / 16); }
     // Answers the pop-up menu that the next selection opens with pAction.
@@ -43,7 +47,10 @@ protected:
     }
 };
 
-TEST_F(LoopFrame, PlacingModeAppliesTheToolAndNeverTouchesTheController)
+using LoopFrame = tLoopFrameSteps<tDeviceSheetsInWindow>;
+using LoopFrameAlone = tLoopFrameSteps<tLoopFrameAlone>;
+
+TEST_F(LoopFrameAlone, PlacingModeAppliesTheToolAndNeverTouchesTheController)
 {
     Device(5).SetZone(40);
     PressTool(*Frame().DeviceToolBar, 6);
@@ -149,7 +156,7 @@ TEST_F(LoopFrame, NextAndPrevWrapAndCancelKeepsWhatNextStored)
     EXPECT_EQ(Device(256).Name(), "A");
 }
 
-TEST_F(LoopFrame, ACellShowsItsPictureInAFrameColouredByTheEnabledFlag)
+TEST_F(LoopFrameAlone, ACellShowsItsPictureInAFrameColouredByTheEnabledFlag)
 {
     const QImage grid = Frame().dwgLoop->grab().toImage();
     const TDeviceImages images;
