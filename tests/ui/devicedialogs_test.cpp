@@ -15,10 +15,13 @@ using namespace ui_testing;
 
 namespace {
 
-class DeviceDialog : public DeviceSheetTest
+// The frame's device dialog, the frame in the window (Base = tDeviceSheetsInWindow) or alone
+// (Base = tLoopFrameAlone).
+template <typename Base>
+class tDeviceDialogSteps : public tDeviceSheetSteps<Base>
 {
 protected:
-    TDeviceConfig2 &Dialog() { return Frame().DeviceConfig2(); }
+    TDeviceConfig2 &Dialog() { return this->Frame().DeviceConfig2(); }
     // Shows device pNumber, runs pAct on the dialog and answers its result.
     int Run(int pNumber, std::function<void(TDeviceConfig2 *)> pAct)
     {
@@ -27,6 +30,9 @@ protected:
     }
     QImage Picture() { return Dialog().imgDevice->pixmap().toImage(); }
 };
+
+using DeviceDialog = tDeviceDialogSteps<tDeviceSheetsInWindow>;
+using DeviceDialogAlone = tDeviceDialogSteps<tLoopFrameAlone>;
 
 TEST_F(DeviceDialog, LoadsTheDeviceWithTheListOfItsKind)
 {
@@ -71,7 +77,7 @@ TEST_F(DeviceDialog, LoadsTheDeviceWithTheListOfItsKind)
     });
 }
 
-TEST_F(DeviceDialog, TheToggleShowsTheActionAndTheDialogWritesOnlyWhenAsked)
+TEST_F(DeviceDialogAlone, TheToggleShowsTheActionAndTheDialogWritesOnlyWhenAsked)
 {
     Setup({{5, 7, 3, true, "AB"}});
     const TDeviceImages images;
@@ -101,7 +107,7 @@ TEST_F(DeviceDialog, TheToggleShowsTheActionAndTheDialogWritesOnlyWhenAsked)
     EXPECT_EQ(Device(5).DevType(), 7);
 }
 
-TEST_F(DeviceDialog, ADeviceOfNoKindKeepsItsZoneAndAnUnknownTypeShowsTheNeutralPicture)
+TEST_F(DeviceDialogAlone, ADeviceOfNoKindKeepsItsZoneAndAnUnknownTypeShowsTheNeutralPicture)
 {
     Setup({{5, 7, 3}, {6, 2, 17}, {7, 200, 40}});
     const TDeviceImages images;
