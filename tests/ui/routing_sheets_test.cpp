@@ -83,9 +83,40 @@ protected:
 const std::vector<int> kNoAreas{26, 26, 26, 26, 26, 26, 26, 26};
 const std::vector<int> kNoDevices{256, 256, 256, 256, 256, 256, 256, 256};
 
-TEST_F(RoutingSheetTest, RowsAreNamedPerZoneAndGroupAndShowTheNewSetup)
+// The zone and the group sheet alone over a stand-in for the window, their rows built as the
+// window builds them once its translation is in place.
+class RoutingSheetsAloneTest : public sheet_testing::SheetFixture
 {
-    Show(Form->tabZoneCfg());
+protected:
+    RoutingSheetsAloneTest()
+        : fZones(Make<TZoneSheet>())
+        , fGroups(Make<TGroupSheet>())
+    {
+        fZones->BuildRows();
+        fGroups->BuildRows();
+    }
+
+    TZoneSheet &Zones() { return *fZones; }
+    TGroupSheet &Groups() { return *fGroups; }
+    // The page change to pSheet as the window makes it: every sheet told, then the new one
+    // activated and refilled quietly.
+    void Show(tConfigSheet &pSheet)
+    {
+        const tRefillGuard quiet(context->refill);
+        for (tConfigSheet *sheet : std::initializer_list<tConfigSheet *>{fZones.get(), fGroups.get()})
+            sheet->PageChanging();
+        pSheet.Activated();
+        pSheet.Refresh();
+    }
+
+private:
+    std::unique_ptr<TZoneSheet> fZones;
+    std::unique_ptr<TGroupSheet> fGroups;
+};
+
+TEST_F(RoutingSheetsAloneTest, RowsAreNamedPerZoneAndGroupAndShowTheNewSetup)
+{
+    Show(Zones());
     for (int n : {1, 32, 64}) {
         ASSERT_NE(Zones().AreaBox(n), nullptr) << n;
         ASSERT_NE(Zones().DeviceBox(n), nullptr) << n;
@@ -107,12 +138,12 @@ TEST_F(RoutingSheetTest, RowsAreNamedPerZoneAndGroupAndShowTheNewSetup)
 
     // A new setup: no zone routes anywhere; group n calls area n.
     EXPECT_EQ(Zones().AreaBox(1)->text(), QString());
-    Show(Form->tabGroupConfig());
+    Show(Groups());
     EXPECT_EQ(Groups().PrimaryAreaBox(2)->text(), QStringLiteral("B"));
     EXPECT_EQ(Groups().PrimaryAreaBox(27)->text(), QString());
 
     // Before any panel version is known the zone list holds all 64 zones, and every row opens.
-    Show(Form->tabZoneCfg());
+    Show(Zones());
     ASSERT_EQ(Site().Max_Zone(), 64);
     EXPECT_TRUE(Zones().AreaBox(64)->isEnabled());
     EXPECT_TRUE(Zones().DeviceBox(33)->isEnabled());
