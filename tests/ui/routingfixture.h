@@ -1,6 +1,6 @@
 #pragma once
 
-// A data module over a small CFG file, made the program's data module for the test, and a way
+// A data module over a small CFG file, handed to the editors that need it, and a way
 // to run a modal editor with the steps a user would take while it is open.
 
 #include "uifixture.h"
@@ -82,16 +82,14 @@ inline int PickRow(const tEquationEditor &pEditor, const QString &pText)
     return -1;
 }
 
-// The data module alone, as the program's one.
+// A data module over the small CFG file, not made the program's one: the editors are handed it.
 class DataTest : public ::testing::Test
 {
 protected:
     DataTest()
+        : data(std::make_unique<TData>(nullptr, WriteCfgFile(folder)))
     {
-        data = std::make_unique<TData>(nullptr, WriteCfgFile(folder));
-        Data = data.get();
     }
-    ~DataTest() override { Data = nullptr; }
 
     TLumetraSiteFileNew &site() { return *data->SiteFile(); }
 
