@@ -5,8 +5,8 @@
 #include <array>
 
 class QCheckBox;
-class TData;
 class QLabel;
+class TData;
 
 // "Edit Area Equation" as a grid of ticks: one check box per area, ticked when zone 1's area
 // equation holds that area. The program keeps one and never shows it.

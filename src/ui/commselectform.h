@@ -3,8 +3,8 @@
 #include <QDialog>
 
 class QLabel;
-class TData;
 class QPushButton;
+class TData;
 class TPexSpinEdit;
 
 // The choice of the serial port's number (1 to 64). The caller sets Port before Execute and,
