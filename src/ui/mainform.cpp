@@ -114,8 +114,8 @@ QWidget *NewTabSheet(const tSheetSpec &pSpec, QWidget *pContent)
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
     auto *inner = new QWidget;
+    // The style's own margins keep the sheet off the page's edge at any font size.
     auto *innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(4, 4, 4, 4);
     innerLayout->addWidget(pContent);
     scroller->setWidget(inner);
     inner->setAutoFillBackground(false);
@@ -489,11 +489,6 @@ void TMainForm::CommitCellEditor()
     }
 }
 
-// A field's own undo would restore its earlier text, which its change handler then stores as
-// one more change of the model: the history and the field would part. The keys go to the
-// window's commands instead, wherever the focus is. A field that lets them through to the
-// window's shortcuts does not get here; one that claims them (every text field does) would
-// have them as a key press, which is taken here.
 bool TMainForm::event(QEvent *event)
 {
     // A menu's hint replaces the bar's message and clears it when the menu closes. The
@@ -506,6 +501,11 @@ bool TMainForm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+// A field's own undo would restore its earlier text, which its change handler then stores as
+// one more change of the model: the history and the field would part. The keys go to the
+// window's commands instead, wherever the focus is. A field that lets them through to the
+// window's shortcuts does not get here; one that claims them (every text field does) would
+// have them as a key press, which is taken here.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
@@ -567,11 +567,8 @@ void TMainForm::AllCfgDataVersionChange(tVersionRange pRange)
     fSiteConfigSheet->SetCallFollowInDayModeEnabled(features);
     fData->SiteFile()->SiteConfigPage()->SetCallFollowInDayModeEnabled(
         fSiteConfigSheet->CallFollowInDayModeEnabled());
-    {
-        const tRefillGuard quiet(fRefill);
-        fPagingSheet->RefreshPagingPage();
-        fSiteConfigSheet->ShowFirmwareVersion();
-    }
+    fPagingSheet->RefreshPagingPage();
+    fSiteConfigSheet->ShowFirmwareVersion();
     fData->SiteFile()->PagingConfigPage()->SetPagingModeEnabled(paging);
     fPagingSheet->SetPagingControlsEnabled(paging);
     fPagingSheet->SetRadioPagerOpts();

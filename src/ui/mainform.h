@@ -175,8 +175,9 @@ public:
     TfrmPrint &frmPrint();
 
 protected:
-    // Undo and Redo keys pressed in any field of the window reach the model's history.
+    // The connection status comes back when a menu's hint ends.
     bool event(QEvent *event) override;
+    // Undo and Redo keys pressed in any field of the window reach the model's history.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
