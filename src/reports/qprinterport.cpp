@@ -3,12 +3,17 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinterInfo>
 
+namespace {
+
+// The paper a printer without a driver of its own uses: the locale's, Letter in the United
+// States' measurement system and A4 elsewhere.
 QPageSize LocalePaper()
 {
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
+
+} // namespace
 
 TQPrinterPort::TQPrinterPort()
     : fPrinter(QPrinter::HighResolution)

@@ -46,7 +46,3 @@ private:
     QPrinter fPrinter;
     std::unique_ptr<QPainter> fPainter;
 };
-
-// The paper a printer without a driver of its own uses: the locale's, Letter in the United
-// States' measurement system and A4 elsewhere.
-QPageSize LocalePaper();
