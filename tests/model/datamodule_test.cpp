@@ -7,6 +7,7 @@
 #include "model/custnames.h"
 #include "model/loopdevices.h"
 #include "model/sitefile.h"
+#include "support/samplecfg.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ const QByteArray TranslatingCfg = "File Cfg\r\n"
 
 QString SampleCfg()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg"));
+    return testing_support::SampleCfgFile();
 }
 
 QString Written(const TempFolder &pFolder, const QByteArray &pBytes)

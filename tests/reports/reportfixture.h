@@ -11,6 +11,7 @@
 #include "reports/metafilecanvas.h"
 #include "reports/previewprinter.h"
 #include "reports/reportlayout.h"
+#include "support/samplecfg.h"
 #include "support/tempenv.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ namespace report_testing {
 
 inline QString SampleCfg()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg"));
+    return testing_support::SampleCfgFile();
 }
 
 // Lines of an event-log view.

@@ -7,6 +7,7 @@
 #include "comms/statusdialog.h"
 #include "model/datamodule.h"
 #include "model/sitefile.h"
+#include "support/samplecfg.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
@@ -26,7 +27,7 @@ namespace ui_testing {
 
 inline QString SampleCfgFile()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg"));
+    return testing_support::SampleCfgFile();
 }
 
 // Saves pWidget as <name>.png into the folder LUMETRA_SHOTS names, when it is set: a way to look

@@ -7,6 +7,7 @@
 #include "model/cfgfile.h"
 #include "model/datamodule.h"
 #include "model/sitefile.h"
+#include "support/samplecfg.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
@@ -82,8 +83,7 @@ class SheetFixture : public ::testing::Test
 protected:
     SheetFixture()
     {
-        const QString cfg =
-            QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg"));
+        const QString cfg = testing_support::SampleCfgFile();
         data = std::make_unique<TData>(nullptr, cfg);
         EXPECT_TRUE(data->CFGFileExists()) << cfg.toStdString();
         link = std::make_unique<property_testing::tHistoryLink>(data->SiteFile());
