@@ -92,12 +92,26 @@ private:
     void Look()
     {
         fHandled.erase(std::remove_if(fHandled.begin(), fHandled.end(),
-                                      [](const QPointer<QWidget> &w) { return !w || !w->isVisible(); }),
+                                      [](const tHandled &h) { return !h.window || !h.window->isVisible(); }),
                        fHandled.end());
         QWidget *window = QApplication::activeModalWidget();
-        if (!window || !window->isVisible() || fHandled.contains(window))
+        if (!window || !window->isVisible())
             return;
-        fHandled << window;
+        const auto handled = std::find_if(fHandled.begin(), fHandled.end(),
+                                          [window](const tHandled &h) { return h.window == window; });
+        if (handled != fHandled.end()) {
+            // An answer the window never took (a machine too busy to deliver it in time) would
+            // hold the program in the window's loop until the test's time ran out: it is
+            // closed instead, so the test goes on and says what it saw.
+            if (handled->since.elapsed() > 2000) {
+                handled->since.restart();
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
+            return;
+        }
+        tHandled noted{window, {}};
+        noted.since.start();
+        fHandled << noted;
         seen << Describe(window);
         if (!answers.isEmpty())
             answers.takeFirst()(window);
@@ -105,8 +119,14 @@ private:
             QTest::keyClick(window, Qt::Key_Escape);
     }
 
+    struct tHandled
+    {
+        QPointer<QWidget> window;
+        QElapsedTimer since;
+    };
+
     QTimer fTimer;
-    QList<QPointer<QWidget>> fHandled;
+    QList<tHandled> fHandled;
 };
 
 // Presses a button of a message box.
