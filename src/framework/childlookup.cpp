@@ -1,17 +1,17 @@
 #include "framework/childlookup.h"
 
+#include "framework/textrules.h"
+
 namespace {
 
-// pName and pIndex with ASCII letters in lower case, as one key.
+// pName and pIndex folded as names are compared, as one key.
 QString Key(QStringView pName, QStringView pIndex)
 {
     QString key;
     key.reserve(pName.size() + 1 + pIndex.size());
     const auto append = [&key](QStringView pText) {
-        for (QChar c : pText) {
-            const char16_t u = c.unicode();
-            key += (u >= u'A' && u <= u'Z') ? QChar(u + (u'a' - u'A')) : c;
-        }
+        for (QChar c : pText)
+            key += QChar(FoldAscii(c.unicode()));
     };
     append(pName);
     key += QChar(0x1F);

@@ -9,15 +9,10 @@
 
 namespace {
 
-char16_t foldAscii(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
-}
-
 bool sameRange(const QChar *a, const QChar *b, qsizetype length)
 {
     for (qsizetype i = 0; i < length; ++i) {
-        if (foldAscii(a[i].unicode()) != foldAscii(b[i].unicode()))
+        if (FoldAscii(a[i].unicode()) != FoldAscii(b[i].unicode()))
             return false;
     }
     return true;

@@ -7,6 +7,13 @@
 // names must match whatever the locale, so letter case is folded for ASCII letters only and
 // trimming removes every code up to 32, not Unicode white space.
 
+// The code with an ASCII lower-case letter made upper case: the one folding every comparison of
+// names uses, so anything that keys names by it finds what SameText matches.
+inline char16_t FoldAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - (u'a' - u'A')) : c;
+}
+
 // Equal apart from the case of ASCII letters.
 bool SameText(const QString &a, const QString &b);
 
