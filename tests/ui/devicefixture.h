@@ -81,12 +81,7 @@ protected:
     // The page change to the sheet and the refill that follow a setup in the window.
     void ShowSetup(QWidget *)
     {
-        {
-            const tRefillGuard quiet(context->refill);
-            fSheet->PageChanging();
-            fSheet->Activated();
-            fSheet->Refresh();
-        }
+        ShowQuietly({fSheet.get()}, *fSheet);
         fSheet->Refresh();
     }
 

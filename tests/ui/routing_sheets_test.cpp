@@ -100,14 +100,7 @@ protected:
     TGroupSheet &Groups() { return *fGroups; }
     // The page change to pSheet as the window makes it: every sheet told, then the new one
     // activated and refilled quietly.
-    void Show(tConfigSheet &pSheet)
-    {
-        const tRefillGuard quiet(context->refill);
-        for (tConfigSheet *sheet : std::initializer_list<tConfigSheet *>{fZones.get(), fGroups.get()})
-            sheet->PageChanging();
-        pSheet.Activated();
-        pSheet.Refresh();
-    }
+    void Show(tConfigSheet &pSheet) { ShowQuietly({fZones.get(), fGroups.get()}, pSheet); }
 
 private:
     std::unique_ptr<TZoneSheet> fZones;

@@ -12,6 +12,7 @@
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
 #include "ui/areaequation.h"
+#include "ui/configsheet.h"
 #include "ui/newsetup.h"
 #include "ui/refillguard.h"
 #include "ui/sheetcontext.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -96,6 +98,17 @@ protected:
 
     TLumetraSiteFileNew &Site() { return *data->SiteFile(); }
     tUndoRedo &History() { return link->history; }
+    // The page change to pShown as the window makes it: every sheet of pSheets told, then the
+    // shown one activated and refilled quietly.
+    void ShowQuietly(std::initializer_list<tConfigSheet *> pSheets, tConfigSheet &pShown)
+    {
+        const tRefillGuard quiet(context->refill);
+        for (tConfigSheet *sheet : pSheets)
+            sheet->PageChanging();
+        pShown.Activated();
+        pShown.Refresh();
+    }
+
     // Sheet T made over the stand-in context and shown.
     template <typename T>
     std::unique_ptr<T> Make()
