@@ -83,16 +83,30 @@ public:
         fTimer.setInterval(10);
         connect(&fTimer, &QTimer::timeout, this, &tUser::Look);
         fTimer.start();
+        qApp->installEventFilter(this);
     }
+    ~tUser() override { qApp->removeEventFilter(this); }
 
     QStringList seen;
     QList<std::function<void(QWidget *)>> answers;
 
+protected:
+    // A long-lived dialog closed and opened again between two looks is the same widget,
+    // visible both times: forgetting it as it hides, rather than at the next look, is what
+    // makes its second showing a new window to answer.
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Hide && pWatched->isWidgetType())
+            fHandled.erase(std::remove_if(fHandled.begin(), fHandled.end(),
+                                          [pWatched](const tHandled &h) { return h.window == pWatched; }),
+                           fHandled.end());
+        return false;
+    }
+
 private:
     void Look()
     {
-        fHandled.erase(std::remove_if(fHandled.begin(), fHandled.end(),
-                                      [](const tHandled &h) { return !h.window || !h.window->isVisible(); }),
+        fHandled.erase(std::remove_if(fHandled.begin(), fHandled.end(), [](const tHandled &h) { return !h.window; }),
                        fHandled.end());
         QWidget *window = QApplication::activeModalWidget();
         if (!window || !window->isVisible())
