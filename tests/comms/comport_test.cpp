@@ -230,11 +230,9 @@ TEST_F(PortTest, PacedOutputTakesTheTimeOfAtNineSixHundredBaud)
 {
     ASSERT_TRUE(openPort(10));
     QElapsedTimer clock;
-    qint64 first = -1, last = -1;
+    qint64 last = -1;
     int count = 0;
     port.SetOnChar([&](void *, QChar) {
-        if (first < 0)
-            first = clock.elapsed();
         last = clock.elapsed();
         ++count;
     });
@@ -242,7 +240,9 @@ TEST_F(PortTest, PacedOutputTakesTheTimeOfAtNineSixHundredBaud)
     clock.start();
     line->write(QByteArray(192, 'x')); // 200 ms at 960 bytes/s
     ASSERT_TRUE(waitUntil([&] { return count >= 192; }));
-    EXPECT_GE(last - first, 150);
+    // Counted from the write, not from the first byte read: a busy machine may read the first
+    // bytes late, but never the last one early.
+    EXPECT_GE(last, 190);
 }
 
 TEST_F(PortTest, InputTimeOutFiresOnceAfterTheSetNumberOfEmptyPollsAfterASend)
