@@ -10,6 +10,7 @@
 #include "model/custnames.h"
 #include "model/loopdevices.h"
 #include "model/loopgroups.h"
+#include "model/loopzones.h"
 #include "model/sitefile.h"
 
 namespace {
@@ -116,6 +117,11 @@ QString TData::GetRadioPagerText(int i) const
 TLGroup *TData::GetGroup(int i) const
 {
     return fSiteFile->GroupList()->Group(i);
+}
+
+TLZone *TData::Zone(int i) const
+{
+    return fSiteFile->ZoneList()->Zone()->Item(i);
 }
 
 tMemoProperty *TData::Comments() const

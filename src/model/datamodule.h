@@ -12,6 +12,7 @@
 class TCfgFile;
 class TLGroup;
 class TLGroupList;
+class TLZone;
 class TLZoneList;
 class TLumetraSiteFileNew;
 class TPexRegistry;
@@ -82,6 +83,7 @@ public:
     QString RadioPagerSetting(int i) const { return GetRadioPagerText(i); }
     TLGroup *GetGroup(int i) const;
     TLGroup *Group(int i) const { return GetGroup(i); }
+    TLZone *Zone(int i) const;
 
     tMemoProperty *Comments() const;
     TLZoneList *ZoneList() const;

@@ -37,7 +37,7 @@ void TAreaEqndlg::FormShow()
             grid->addWidget(fChecks[size_t(a)], (a / 13) * 2 + 1, a % 13, Qt::AlignHCenter);
         }
     }
-    const TLZone *zone = fData.ZoneList()->Zone()->Item(1);
+    const TLZone *zone = fData.Zone(1);
     for (int a = 0; a < AreaCount; ++a) {
         bool held = false;
         if (zone)

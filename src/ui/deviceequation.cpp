@@ -39,11 +39,6 @@ TfrmDeviceEquation::TfrmDeviceEquation(const TData &pData, QWidget *parent)
     AreaEquation.fill(NoDeviceTerm);
 }
 
-TLZone *TfrmDeviceEquation::ZoneOf(int pNumber) const
-{
-    return fData.ZoneList()->Zone()->Item(pNumber);
-}
-
 int TfrmDeviceEquation::NoneValue() const
 {
     return NoDeviceTerm;
@@ -99,7 +94,7 @@ bool TfrmDeviceEquation::TextValue(const QString &pText, int &pValue) const
 
 void TfrmDeviceEquation::LoadTerms()
 {
-    if (const TLZone *zone = ZoneOf(NumberTag()))
+    if (const TLZone *zone = fData.Zone(NumberTag()))
         for (int tag = 1; tag <= SlotCount; ++tag)
             AreaEquation[size_t(tag - 1)] = zone->DeviceEqn()->GetIntegerItem(tag);
     Slot(1)->setFocus();
@@ -111,7 +106,7 @@ void TfrmDeviceEquation::BitBtnAcceptClick()
     SortEquation();
     // The zone is looked up again: the panel's version may have taken it away while the form
     // was open, and then there is nothing to write to.
-    if (TLZone *zone = ZoneOf(NumberTag()))
+    if (TLZone *zone = fData.Zone(NumberTag()))
         for (int tag = 1; tag <= SlotCount; ++tag)
             zone->DeviceEqn()->SetIntegerItem(tag, AreaEquation[size_t(tag - 1)]);
 }

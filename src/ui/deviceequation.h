@@ -5,7 +5,6 @@
 #include <array>
 
 class TData;
-class TLZone;
 
 // Edits a zone's device equation: the devices picked from the fitted area devices of the loop.
 // The caller writes the slot texts; ACCEPT sorts the terms and writes them into the device
@@ -33,7 +32,6 @@ protected:
     void LoadTerms() override;
 
 private:
-    TLZone *ZoneOf(int pNumber) const;
 
     const TData &fData;
     std::array<int, SlotCount> AreaEquation{};

@@ -57,16 +57,11 @@ tEquationBox *TGroupSheet::DivertBox(int pGroup) const
     return fTable->Box(QStringLiteral("iDivertEditBox") + QString::number(pGroup));
 }
 
-TLGroup *TGroupSheet::GroupOf(int pNumber) const
-{
-    return fContext.DataModule().GroupList()->Group(pNumber);
-}
-
 void TGroupSheet::ShowGroupEquations()
 {
     const tGUIType style = fContext.DataModule().GUIType();
     for (int n = 1; n <= RowCount; ++n) {
-        const TLGroup *group = GroupOf(n);
+        const TLGroup *group = fContext.DataModule().Group(n);
         if (!group)
             continue;
         if (tEquationBox *box = PrimaryAreaBox(n))
@@ -93,7 +88,7 @@ void TGroupSheet::EditAreas(QObject *Sender, bool pPrimary)
     const int n = tEquationBox::TagOf(Sender);
     TfrmAreaEquation *editor = &fContext.AreaEditor();
     editor->SetAllowAnimation(false);
-    const TLGroup *group = n > 0 ? GroupOf(n) : nullptr;
+    const TLGroup *group = n > 0 ? fContext.DataModule().Group(n) : nullptr;
     if (!group)
         return;
     editor->SetupData(pPrimary ? *group->PrimaryArea() : *group->NightArea());
@@ -105,7 +100,7 @@ void TGroupSheet::EditAreas(QObject *Sender, bool pPrimary)
     // leave a duplicate behind.
     tUndoGroup undoGroup(fContext.UndoRedo());
     if (editor->Execute()) {
-        if (TLGroup *target = GroupOf(n)) {
+        if (TLGroup *target = fContext.DataModule().Group(n)) {
             if (pPrimary)
                 target->SetPrimaryArea(editor->Equation());
             else
@@ -119,7 +114,7 @@ void TGroupSheet::GroupEquationClicked(QObject *Sender)
 {
     const int n = tEquationBox::TagOf(Sender);
     fGroupEquation->SetAllowAnimation(false);
-    const TLGroup *group = n > 0 ? GroupOf(n) : nullptr;
+    const TLGroup *group = n > 0 ? fContext.DataModule().Group(n) : nullptr;
     if (!group)
         return;
     tUndoGroup undoGroup(fContext.UndoRedo());
@@ -127,7 +122,7 @@ void TGroupSheet::GroupEquationClicked(QObject *Sender)
     for (int i = 1; i <= tEquationEditor::SlotCount; ++i)
         fGroupEquation->SetField(i, group->Divert()->GetIntegerItem(i));
     if (fGroupEquation->Execute()) {
-        if (TLGroup *target = GroupOf(n))
+        if (TLGroup *target = fContext.DataModule().Group(n))
             for (int i = 1; i <= tEquationEditor::SlotCount; ++i)
                 target->Divert()->SetIntegerItem(i, fGroupEquation->GetField(i));
         fContext.RefreshActivePage();

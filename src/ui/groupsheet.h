@@ -6,7 +6,6 @@
 
 class QObject;
 class tSheetContext;
-class TLGroup;
 class TfrmGroupEquation;
 class tEquationBox;
 class tEquationTable;
@@ -40,7 +39,6 @@ public:
 
 private:
     // Group pNumber of the group list; none past its end.
-    TLGroup *GroupOf(int pNumber) const;
     // Primary (true) or night areas of the group of Sender in the area editor.
     void EditAreas(QObject *Sender, bool pPrimary);
 

@@ -61,14 +61,9 @@ tEquationBox *TZoneSheet::DeviceBox(int pZone) const
     return fTable->Box(QStringLiteral("iDeviceEqnEditBox") + QString::number(pZone));
 }
 
-TLZone *TZoneSheet::ZoneOf(int pNumber) const
-{
-    return fContext.DataModule().ZoneList()->Zone()->Item(pNumber);
-}
-
 bool TZoneSheet::RowActive(int pZone) const
 {
-    if (pZone < 1 || !ZoneOf(pZone))
+    if (pZone < 1 || !fContext.DataModule().Zone(pZone))
         return false;
     return pZone <= kOldPanelZones || fContext.VersionRange() != v07A99;
 }
@@ -81,7 +76,7 @@ void TZoneSheet::ShowZoneEquations()
         tEquationBox *device = DeviceBox(n);
         if (!area || !device)
             continue;
-        const TLZone *zone = ZoneOf(n);
+        const TLZone *zone = fContext.DataModule().Zone(n);
         area->setText(zone ? EquationText(*zone->AreaEqn(), tEquationTerms::Areas, style) : QString());
         device->setText(zone ? EquationText(*zone->DeviceEqn(), tEquationTerms::Devices, style) : QString());
         const bool active = RowActive(n);
@@ -105,13 +100,13 @@ void TZoneSheet::AreaEquationChange(QObject *Sender)
         ShowZoneEquations();
         return;
     }
-    fAreaEquation->SetupData(*ZoneOf(n)->AreaEqn());
+    fAreaEquation->SetupData(*fContext.DataModule().Zone(n)->AreaEqn());
     fAreaEquation->NumberBox()->setText(QString::number(n));
     fAreaEquation->Label2()->setText(QStringLiteral("Edit Area Equation"));
     fAreaEquation->Label1()->setText(QStringLiteral("For Zone"));
     tUndoGroup group(fContext.UndoRedo());
     if (fAreaEquation->Execute()) {
-        if (TLZone *zone = ZoneOf(n))
+        if (TLZone *zone = fContext.DataModule().Zone(n))
             zone->SetAreaEqn(fAreaEquation->Equation());
         fContext.RefreshActivePage();
     }
@@ -125,7 +120,7 @@ void TZoneSheet::DeviceEquationClicked(QObject *Sender)
         ShowZoneEquations();
         return;
     }
-    const TLZone *zone = ZoneOf(n);
+    const TLZone *zone = fContext.DataModule().Zone(n);
     fDeviceEquation->SetNumber(n);
     for (int i = 1; i <= tEquationEditor::SlotCount; ++i)
         fDeviceEquation->Slot(i)->setText(

@@ -8,7 +8,6 @@
 
 class QObject;
 class TAreaEqndlg;
-class TLZone;
 class tSheetContext;
 class TfrmAreaEquation;
 class TfrmDeviceEquation;
@@ -48,7 +47,6 @@ public:
 
 private:
     // Zone pNumber of the zone list; none past its end.
-    TLZone *ZoneOf(int pNumber) const;
     // Whether zone pZone's row may be read and edited under the current version.
     bool RowActive(int pZone) const;
 
