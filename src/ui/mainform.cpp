@@ -59,28 +59,6 @@ const QString TMainForm::kDefaultCaption = QStringLiteral("Lumetra PC Tools");
 
 namespace {
 
-// The sheets in tab order: component name, caption and the page number a single-page transfer
-// sends (0: no page of its own).
-struct tSheetSpec
-{
-    const char *Name;
-    const char *Caption;
-    int Tag;
-};
-
-constexpr tSheetSpec kSheets[] = {
-    {"tabLoopSummary", "Device Summary", 1},
-    {"tabDevices", "Devices", 2},
-    {"tabZoneCfg", "Zone Config", 3},
-    {"tabGroupConfig", "Group Config", 4},
-    {"tabPlaceNames", "Place Names", 5},
-    {"tabSiteCfg", "Site Config", 6},
-    {"TabSheetPagerConfig", "Paging  Config", 7},
-    {"TabSheetCallerIDConfig", "Caller ID Config", 8},
-    {"tabViewLog", "View Event Log", 0},
-    {"tabComment", "Comments", 0},
-};
-
 enum tSheetIndex {
     siLoopSummary,
     siDevices,

@@ -100,40 +100,15 @@ void tCommentsSheet::Refresh()
 
 // --- page switching -------------------------------------------------------------------------
 
-namespace {
-
-// The page words of the two single-page transfer buttons and the help context, per sheet.
-struct tSheetCommands
-{
-    const char *Load;
-    const char *Save;
-    int HelpContext;
-};
-
-constexpr tSheetCommands kSheetCommands[] = {
-    {"Load Device Data From Controller", "Save Device Data To Controller", 10},
-    {"Load Device Data From Controller", "Save Device Data To Controller", 20},
-    {"Load Zone Configuration From Controller", "Save Zone Configuration To Controller", 30},
-    {"Load Group Config From Controller", "Save Group Config To Controller", 40},
-    {"Load Place Names From Controller", "Save Place Names To Controller", 50},
-    {"Load Site Config From Controller", "Save Site Config To Controller", 60},
-    {"Load Pager codes From Controller", "Save Pager codes To Controller", 500},
-    {"Load Caller IDs From Controller", "Save Caller IDs To Controller", 510},
-    {nullptr, nullptr, 80},
-    {nullptr, nullptr, 90},
-};
-
-} // namespace
-
 void TMainForm::SizeSheetTransferButtons()
 {
     for (QPushButton *button : {btnLoadFromPanel, btnSavetoPanel}) {
         const QString shown = button->text();
         int widest = 0;
-        for (const tSheetCommands &commands : kSheetCommands) {
-            if (!commands.Load)
+        for (const tSheetSpec &spec : kSheets) {
+            if (!spec.Load)
                 continue;
-            button->setText(QString::fromLatin1(button == btnLoadFromPanel ? commands.Load : commands.Save));
+            button->setText(QString::fromLatin1(button == btnLoadFromPanel ? spec.Load : spec.Save));
             widest = std::max(widest, button->sizeHint().width());
         }
         button->setText(shown);
@@ -168,13 +143,13 @@ void TMainForm::ConfigPagesChange()
     QWidget *tab = fConfigPages->currentWidget();
     if (tConfigSheet *sheet = ConfigSheetOn(tab))
         sheet->Activated();
-    if (index >= 0 && index < int(std::size(kSheetCommands))) {
-        const tSheetCommands &commands = kSheetCommands[index];
-        if (commands.Load) {
-            btnLoadFromPanel->setText(QString::fromLatin1(commands.Load));
-            btnSavetoPanel->setText(QString::fromLatin1(commands.Save));
+    if (index >= 0 && index < int(std::size(kSheets))) {
+        const tSheetSpec &spec = kSheets[index];
+        if (spec.Load) {
+            btnLoadFromPanel->setText(QString::fromLatin1(spec.Load));
+            btnSavetoPanel->setText(QString::fromLatin1(spec.Save));
         }
-        fHelpContext = commands.HelpContext;
+        fHelpContext = spec.HelpContext;
     }
     const bool onLog = tab == tabViewLog();
     const bool transfers = !onLog && tab != tabComment();
