@@ -4,6 +4,7 @@
 #include "framework/objectarray.h"
 #include "framework/translation.h"
 #include "framework/typedproperties.h"
+#include "support/samplecfg.h"
 #include "support/tempenv.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace {
 
 QByteArray SampleBytes()
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/lumetra-pc-tools.cfg")));
+    QFile file(testing_support::SampleCfgFile());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     return file.readAll();
 }

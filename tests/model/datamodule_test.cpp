@@ -39,11 +39,6 @@ const QByteArray TranslatingCfg = "File Cfg\r\n"
                                   "  DECT Digits = 4\r\n"
                                   "End File\r\n";
 
-QString SampleCfg()
-{
-    return testing_support::SampleCfgFile();
-}
-
 QString Written(const TempFolder &pFolder, const QByteArray &pBytes)
 {
     const QString name = pFolder.file(QStringLiteral("lumetra.cfg"));
@@ -151,7 +146,7 @@ TEST_F(DataModule, PlaceNameIndexWithoutStandardNamesIsTheCustomItem)
 // The sample file has 40 standard names; a new setup leaves custom items 0 to 44.
 TEST_F(DataModule, PlaceNameIndexJoinsStandardAndCustomNames)
 {
-    TData data(nullptr, SampleCfg());
+    TData data(nullptr, testing_support::SampleCfgFile());
     ASSERT_EQ(data.CfgFile()->StandardNameCount(), 40);
     TRVXCustNames *custom = data.SiteFile()->RVXCustNames();
     custom->SetMax(44);
@@ -182,7 +177,7 @@ TEST_F(DataModule, PlaceNameIndexJoinsStandardAndCustomNames)
 
 TEST_F(DataModule, StandardNamesAreFoundBeforeCustomNames)
 {
-    TData data(nullptr, SampleCfg());
+    TData data(nullptr, testing_support::SampleCfgFile());
     SetCustomName(data, 2, QStringLiteral("BATHROOM"));
     EXPECT_EQ(data.PlaceNameIndex(QStringLiteral("BATHROOM")), 5);
     // An empty text is the first empty name: no standard name is empty, custom item 0 is.
@@ -191,7 +186,7 @@ TEST_F(DataModule, StandardNamesAreFoundBeforeCustomNames)
 
 TEST_F(DataModule, AppendPlaceNameFollowsTheDeviceTextPointer)
 {
-    TData data(nullptr, SampleCfg());
+    TData data(nullptr, testing_support::SampleCfgFile());
     SetCustomName(data, 2, QStringLiteral("Ward C"));
     data.SiteFile()->Device()->Item(5)->SetTextPtr(42);
     data.SiteFile()->Device()->Item(6)->SetTextPtr(9);

@@ -26,11 +26,6 @@
 
 namespace report_testing {
 
-inline QString SampleCfg()
-{
-    return testing_support::SampleCfgFile();
-}
-
 // Lines of an event-log view.
 class FixedLogLines final : public tEventLogLines
 {
@@ -95,7 +90,7 @@ protected:
     }
 
     testing_support::TempSettings settings;
-    TData data{nullptr, SampleCfg()};
+    TData data{nullptr, testing_support::SampleCfgFile()};
     FixedLogLines log;
     // A 100 dpi letter sheet: 850 x 1100 pixels, offsets 25 and 20.
     FakePrinter printer{100};

@@ -116,7 +116,7 @@ TEST(MainFormStartup, DirtyChangesBeforeTheWindowShowsLeaveTheCaption)
 {
     testing_support::TempSettings settings;
     TfrmStatus status;
-    TMainForm form(&status, SampleCfgFile());
+    TMainForm form(&status, testing_support::SampleCfgFile());
     form.SiteFile().SetIsDirty(false);
     form.SiteFile().SetClientName(QStringLiteral("Acme"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Config"));

@@ -25,11 +25,6 @@
 
 namespace ui_testing {
 
-inline QString SampleCfgFile()
-{
-    return testing_support::SampleCfgFile();
-}
-
 // Saves pWidget as <name>.png into the folder LUMETRA_SHOTS names, when it is set: a way to look
 // at a window the tests drive.
 inline void SaveShot(QWidget *pWidget, const QString &pName)
@@ -48,7 +43,7 @@ protected:
     void Open(const QString &pCfgFile = QString())
     {
         Status = std::make_unique<TfrmStatus>();
-        Form = std::make_unique<TMainForm>(Status.get(), pCfgFile.isEmpty() ? SampleCfgFile() : pCfgFile);
+        Form = std::make_unique<TMainForm>(Status.get(), pCfgFile.isEmpty() ? testing_support::SampleCfgFile() : pCfgFile);
         MainForm = Form.get();
         if (Form->CfgLoaded()) {
             Form->show();

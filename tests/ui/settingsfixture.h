@@ -8,6 +8,7 @@
 #include "model/datamodule.h"
 #include "model/sitefile.h"
 #include "sheetfixture.h"
+#include "support/samplecfg.h"
 #include "support/scripteddialogs.h"
 #include "support/scriptedmessages.h"
 #include "support/tempenv.h"
@@ -39,7 +40,7 @@ protected:
     {
         qputenv("LUMETRA_PORTS", ports.path().toLocal8Bit());
         status = std::make_unique<TfrmStatus>();
-        form = std::make_unique<TMainForm>(status.get(), QStringLiteral(LUMETRA_SAMPLE_CFG));
+        form = std::make_unique<TMainForm>(status.get(), testing_support::SampleCfgFile());
         MainForm = form.get();
         ASSERT_TRUE(form->CfgLoaded());
         form->FormShow();

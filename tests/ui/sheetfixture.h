@@ -41,22 +41,16 @@ public:
     TData &DataModule() const override { return fData; }
     tUndoRedo &UndoRedo() const override { return fHistory; }
     tRefillFlag &RefillFlag() const override { return refill; }
-    int CapCodeArea() const override
-    {
-        if (failCapCodeArea) {
-            failCapCodeArea = false;
-            throw std::runtime_error("cap-code area unavailable");
-        }
-        return capCodeArea;
-    }
+    int CapCodeArea() const override { return capCodeArea; }
     void SetCapCodeArea(int pArea) override { capCodeArea = pArea; }
-    void SetCodeOK(bool pOK) override
+    // The verdict itself is the window's to act on; a stand-in only shows that a sheet asking
+    // for it can fail.
+    void SetCodeOK(bool) override
     {
         if (failCodeOK) {
             failCodeOK = false;
             throw std::runtime_error("code verdict unavailable");
         }
-        codeOK = pOK;
     }
     void RefreshActivePage() override { calls << QStringLiteral("RefreshActivePage"); }
     TfrmAreaEquation &AreaEditor() const override { return areaEditor; }
@@ -67,9 +61,7 @@ public:
     mutable tRefillFlag refill;
     mutable TfrmAreaEquation areaEditor;
     int capCodeArea = 1;
-    bool codeOK = true;
-    // The next read of the cap-code area, or the next code verdict, throws once.
-    mutable bool failCapCodeArea = false;
+    // The next code verdict throws once.
     bool failCodeOK = false;
     QStringList calls;
 
