@@ -62,11 +62,8 @@ public:
               typename = std::enable_if_t<!std::is_same_v<std::decay_t<F>, tEvent>
                                           && std::is_invocable_r_v<R, F &, Args...>>>
     tEvent(F &&callable)
+        : m_handler(NewHandler(std::forward<F>(callable)))
     {
-        auto handler = std::make_shared<tHandler>();
-        handler->call = std::forward<F>(callable);
-        handler->serial = ++serialCounter();
-        m_handler = std::move(handler);
     }
 
     // A member function of object.
@@ -91,9 +88,7 @@ public:
                                           && std::is_invocable_r_v<R, F &, Args...>>>
     static tEvent Bind(T *context, F &&callable)
     {
-        auto handler = std::make_shared<tHandler>();
-        handler->call = std::forward<F>(callable);
-        handler->serial = ++serialCounter();
+        auto handler = NewHandler(std::forward<F>(callable));
         handler->guard = tBindingGuard::Of(context);
         tEvent e;
         e.m_handler = std::move(handler);
@@ -142,6 +137,16 @@ private:
     {
         static unsigned long long counter = 0;
         return counter;
+    }
+
+    // A handler of a callable, numbered so that copies of one event compare equal.
+    template <typename F>
+    static std::shared_ptr<tHandler> NewHandler(F &&callable)
+    {
+        auto handler = std::make_shared<tHandler>();
+        handler->call = std::forward<F>(callable);
+        handler->serial = ++serialCounter();
+        return handler;
     }
 
     std::shared_ptr<const tHandler> m_handler;

@@ -77,11 +77,11 @@ QString TrimRightText(const QString &pText)
     return pText.left(last);
 }
 
-QString MessageQuote(const QString &pText)
+QString MessageQuote(const QString &pText, int pLength)
 {
-    if (pText.size() <= MessageQuoteLength)
+    if (pText.size() <= pLength)
         return pText;
-    return pText.left(MessageQuoteLength) + QStringLiteral("...");
+    return pText.left(pLength) + QStringLiteral("...");
 }
 
 int StrToInt(const QString &pText)

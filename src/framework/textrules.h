@@ -37,9 +37,10 @@ QString TrimRightText(const QString &pText);
 // The longest text a message quotes whole.
 inline constexpr int MessageQuoteLength = 60;
 
-// pText as a message quotes it: a text longer than MessageQuoteLength is cut there and followed
-// by "...", so that no message grows with what a damaged file holds.
-QString MessageQuote(const QString &pText);
+// pText as a message quotes it: a text longer than pLength (MessageQuoteLength unless a message
+// shows whole lines) is cut there and followed by "...", so that no message grows with what a
+// damaged file holds.
+QString MessageQuote(const QString &pText, int pLength = MessageQuoteLength);
 
 // The decimal integer in pText, with an optional sign and characters of codes 0 to 32 around it;
 // anything else throws platform::Error with the conversion message

@@ -8,6 +8,7 @@
 #include "framework/memoproperty.h"
 #include "framework/registry.h"
 #include "framework/savedialog.h"
+#include "framework/textrules.h"
 #include "framework/undoredo.h"
 #include "model/datamodule.h"
 #include "model/sitefile.h"
@@ -86,10 +87,8 @@ QString LoadProblems(tErrorList *pErrors)
     const qsizetype more = lines.size() - Shown;
     if (more > 0)
         lines = lines.mid(0, Shown);
-    for (QString &line : lines) {
-        if (line.size() > Width)
-            line = line.left(Width) + QStringLiteral("...");
-    }
+    for (QString &line : lines)
+        line = MessageQuote(line, Width);
     if (more > 0)
         lines << QStringLiteral("... and %1 more").arg(more);
     return lines.join(u'\n');
