@@ -30,11 +30,7 @@ tPexBaseProperty *tPexBaseArray::NewItem(int pIndex)
     if (!item)
         throw platform::Error(QStringLiteral("Unable to create child"));
     fMax = Count() - 1;
-    // A new item lands last; only one made elsewhere needs looking up.
-    if (Entry(fMax) == item)
-        SetActiveChild(fMax);
-    else
-        ChangeActiveChild(item);
+    ChangeActiveChild(item);
     return item;
 }
 

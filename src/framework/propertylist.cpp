@@ -71,6 +71,10 @@ tPexBaseProperty *tPexBasePropertyList::Item(int pIndex) const
 
 int tPexBasePropertyList::IndexOf(const tPexBaseProperty *pItem) const
 {
+    // The item just added is the one most often asked for, and a list of thousands is built by
+    // adding one item after another.
+    if (Count() > 0 && fItems.back().get() == pItem)
+        return Count() - 1;
     for (int i = 0; i < Count(); ++i) {
         if (fItems[size_t(i)].get() == pItem)
             return i;

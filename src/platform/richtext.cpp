@@ -337,11 +337,8 @@ bool writeRichTextFile(const QString &path, const QStringList &lines, QString *e
 TextReadResult readRichTextFile(const QString &path)
 {
     detail::TextFileReader file(path);
-    TextReadResult result;
-    if (!file.open()) {
-        result.error = file.error();
-        return result;
-    }
+    if (!file.open())
+        return file.failure();
     QString start;
     while (start.size() < 5) {
         const QString text = file.next();
@@ -361,12 +358,10 @@ TextReadResult readRichTextFile(const QString &path)
         joined.add(text, more);
         return !text.isEmpty();
     });
+    TextReadResult result;
     result.lines = Reader(characters).run();
-    if (file.failed()) {
-        result = TextReadResult();
-        result.error = file.error();
-        return result;
-    }
+    if (file.failed())
+        return file.failure();
     result.ok = true;
     return result;
 }

@@ -44,11 +44,8 @@ QByteArray encodeLines(const QStringList &lines)
 TextReadResult readTextFile(const QString &path, qsizetype lineLimit)
 {
     detail::TextFileReader file(path);
-    if (!file.open()) {
-        TextReadResult result;
-        result.error = file.error();
-        return result;
-    }
+    if (!file.open())
+        return file.failure();
     return detail::readLines(file, QStringView(), lineLimit);
 }
 

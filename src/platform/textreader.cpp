@@ -202,15 +202,13 @@ QString TextFileReader::next()
 
 TextReadResult readLines(TextFileReader &file, QStringView start, qsizetype lineLimit)
 {
-    TextReadResult result;
     LineCollector lines(lineLimit);
     lines.add(start);
     for (QString text = file.next(); !text.isEmpty(); text = file.next())
         lines.add(text);
-    if (file.failed()) {
-        result.error = file.error();
-        return result;
-    }
+    if (file.failed())
+        return file.failure();
+    TextReadResult result;
     lines.finish(result);
     result.ok = true;
     return result;

@@ -128,6 +128,13 @@ public:
 
     bool failed() const { return m_failed; }
     const QString &error() const { return m_error; }
+    // What a read of the file gives once its open or a read failed: no lines, the reason.
+    TextReadResult failure() const
+    {
+        TextReadResult result;
+        result.error = m_error;
+        return result;
+    }
 
 private:
     qint64 read(qsizetype minimum);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Site and CFG files that once crashed, froze or bloated the program, made to size. Shared by
-// the loader tests, the benchmark of opening them and the writer of the fuzzing seeds.
+// the loader tests and the benchmark of opening them; tests/fuzz/make_seeds.py writes smaller
+// ones of the same kinds as fuzzing seeds.
 
 #include <QByteArray>
 #include <QStringList>

@@ -13,7 +13,6 @@
 #include "model/sitefile.h"
 #include "support/tempenv.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -21,15 +20,6 @@
 #include <ostream>
 
 namespace {
-
-QString WriteFile(const testing_support::TempFolder &pFolder, const QString &pName, const QByteArray &pBytes)
-{
-    const QString name = pFolder.file(pName);
-    QFile file(name);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pBytes);
-    return name;
-}
 
 // "Line n: text" for each problem of a load.
 QStringList Problems(tErrorList *pErrors)
@@ -84,11 +74,8 @@ class SiteFileLoad : public ::testing::TestWithParam<tSiteCase>
 TEST_P(SiteFileLoad, KeepsItsZonesAndGroupsWhole)
 {
     testing_support::TempFolder folder;
-    const QString name = folder.file(QStringLiteral("case.NLF"));
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(GetParam().bytes);
-    file.close();
+    const QString name = folder.write(QStringLiteral("case.NLF"), GetParam().bytes);
+    ASSERT_FALSE(name.isEmpty());
 
     tPropertyPtr<TLumetraSiteFileNew> site =
         NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
@@ -120,7 +107,7 @@ TEST(LoaderRobustness, DeeplyNestedBlocksAreSkippedOnTheLineOfTheFirstTooDeep)
     tPropertyPtr<TLumetraSiteFileNew> site =
         NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
     // "Custom Names" is the fifth level and its first nested block starts on line 6.
-    EXPECT_TRUE(site->Load(WriteFile(folder, QStringLiteral("nested.NLF"), hostile_files::NestedSiteFile(Depth))));
+    EXPECT_TRUE(site->Load(folder.write(QStringLiteral("nested.NLF"), hostile_files::NestedSiteFile(Depth))));
     const int siteLine = 6 + MaxBlockNesting - 5;
     EXPECT_EQ(Problems(site->ErrorList()).filter(skipped),
               QStringList(QStringLiteral("Line %1:          ").arg(siteLine) + skipped
@@ -131,7 +118,7 @@ TEST(LoaderRobustness, DeeplyNestedBlocksAreSkippedOnTheLineOfTheFirstTooDeep)
     EXPECT_EQ(saved.filter(QStringLiteral("ObjectArray Custom Names")).size(), 1);
 
     tPropertyPtr<TCfgFile> cfg = NewRootProperty<TCfgFile>();
-    EXPECT_TRUE(cfg->Load(WriteFile(folder, QStringLiteral("nested.cfg"), hostile_files::NestedCfgFile(Depth))));
+    EXPECT_TRUE(cfg->Load(folder.write(QStringLiteral("nested.cfg"), hostile_files::NestedCfgFile(Depth))));
     // "Standard Names" is the second level and its first nested block starts on line 2.
     const int cfgLine = 2 + MaxBlockNesting - 2;
     EXPECT_EQ(Problems(cfg->ErrorList()).filter(skipped),
@@ -147,7 +134,7 @@ TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
     tPropertyPtr<TLumetraSiteFileNew> site =
         NewRootProperty<TLumetraSiteFileNew>(QStringLiteral("Lumetra Site File"), nullptr);
 
-    site->Load(WriteFile(folder, QStringLiteral("devices.NLF"), hostile_files::DeviceSiteFile(300)));
+    site->Load(folder.write(QStringLiteral("devices.NLF"), hostile_files::DeviceSiteFile(300)));
     // Lines 0 to 6 lead up to the items; item n starts on line 7 + 4 n.
     EXPECT_EQ(Problems(site->ErrorList()),
               QStringList({QStringLiteral("Line 6:").leftJustified(19) + "Max = 299 is larger than this list allows (256)",
@@ -163,7 +150,7 @@ TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
     EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 256 )")).size(), 1);
     EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 257 )")).size(), 0);
 
-    site->Load(WriteFile(folder, QStringLiteral("callers.NLF"), hostile_files::CallerIDSiteFile(300)));
+    site->Load(folder.write(QStringLiteral("callers.NLF"), hostile_files::CallerIDSiteFile(300)));
     EXPECT_EQ(site->CallerIDList()->Max(), 255);
     saved.clear();
     site->Save(saved, false, 0);

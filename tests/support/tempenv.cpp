@@ -1,6 +1,7 @@
 #include "support/tempenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <cstdlib>
@@ -51,6 +52,15 @@ TempSettings::~TempSettings()
 TempFolder::TempFolder()
 {
     Q_ASSERT(m_dir.isValid());
+}
+
+QString TempFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString path = file(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return path;
 }
 
 } // namespace testing_support

@@ -16,6 +16,9 @@ public:
     TempFolder();
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
+    // Writes bytes to the file name in the folder; its path, or an empty text when it could
+    // not be written whole.
+    QString write(const QString &name, const QByteArray &bytes) const;
 
 private:
     QTemporaryDir m_dir;

@@ -207,9 +207,7 @@ TEST_F(MainFormTest, OpeningShowsWhatTheReadMetAndACancelShowsNothing)
     ASSERT_GT(at, 0);
     lines[at] = lines.at(at).section(u'=', 0, 0) + QStringLiteral("= 0M");
     const auto write = [&](const char *pName, const QByteArray &pBytes) {
-        QFile file(Files.file(QString::fromLatin1(pName)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pBytes);
+        ASSERT_FALSE(Files.write(QString::fromLatin1(pName), pBytes).isEmpty());
     };
     write("wrong.NLF", "File Other\r\nEnd File\r\n");
     write("bad.NLF", lines.join(QStringLiteral("\r\n")).toLatin1());
@@ -238,9 +236,7 @@ TEST_F(MainFormTest, OpeningShowsWhatTheReadMetAndACancelShowsNothing)
 TEST_F(MainFormTest, TheOpeningsMessageStaysShortHoweverLongOrManyTheProblems)
 {
     const auto write = [&](const char *pName, const QByteArray &pBytes) {
-        QFile file(Files.file(QString::fromLatin1(pName)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pBytes);
+        ASSERT_FALSE(Files.write(QString::fromLatin1(pName), pBytes).isEmpty());
     };
     const auto problem = [](int pLine, const QString &pText) {
         return QStringLiteral("Line %1:").arg(pLine).leftJustified(19) + pText;
