@@ -1,8 +1,10 @@
 // Loading and saving a site-file-shaped tree (an object array of compound records) of a given
 // number of lines. Loading has to scale linearly: compare the time per line across the sizes.
+// Also the text format's split of one crafted line.
 
 #include "framework/fileproperty.h"
 #include "framework/objectarray.h"
+#include "framework/textformat.h"
 #include "framework/typedproperties.h"
 
 #include <QTemporaryDir>
@@ -96,6 +98,22 @@ void BM_SaveSite(benchmark::State &state)
         double(lines) / 10000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A crafted line whose open index holds nothing but "=": each asks whether a ")" follows, so the
+// split must stay linear in the line's length (compare the time per character across sizes).
+void BM_SplitOpenIndex(benchmark::State &state)
+{
+    const QString equals(int(state.range(0)), u'=');
+    const QString closed = QStringLiteral("A( ") + equals + QStringLiteral(" ) = 1");
+    const QString open = QStringLiteral("A( ") + equals;
+    QString name, index, value, comment;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SplitLine(closed, name, index, value, comment));
+        benchmark::DoNotOptimize(SplitLine(open, name, index, value, comment));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_SplitOpenIndex)->Arg(40000)->Arg(400000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSite)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSite)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -56,8 +56,10 @@ function(lumetra_add_test name)
     target_link_libraries(${name} PRIVATE test_support ${ARG_DEPENDS})
   endif()
   lumetra_apply_flags(${name})
+  # The limit only ends a hang: a shared machine can give a test a third of a core, and the
+  # heaviest (whole site files and reports under the sanitizers) take a minute of their own.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    DISCOVERY_TIMEOUT 300
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()

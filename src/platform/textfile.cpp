@@ -31,9 +31,13 @@ QStringList splitLines(const QString &text)
 
 QByteArray encodeLines(const QStringList &lines)
 {
+    // One allocation for the whole file: growing it line by line copied it once a line.
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QByteArray out;
+    out.reserve(size);
     for (const QString &line : lines) {
-        out.reserve(out.size() + line.size() + 2);
         for (QChar c : line)
             out.append(c.unicode() > 0xFF ? '?' : char(c.unicode()));
         out.append("\r\n", 2);

@@ -288,7 +288,7 @@ TEST_F(PortTest, InputTimeOutWithTheRealValues)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(port.SendString("x"));
-    ASSERT_TRUE(waitUntil([&] { return trace.seq.contains(u'O'); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return trace.seq.contains(u'O'); }));
     EXPECT_GE(clock.elapsed(), 3600);
     EXPECT_TRUE(QRegularExpression("^T{79}OT*$").match(trace.seq).hasMatch()) << qPrintable(trace.seq);
 }

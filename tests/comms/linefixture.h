@@ -35,7 +35,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(line->isUp()) << qPrintable(line->error()); }
 
     // Waits until the line has received at least count bytes.
-    bool waitForBytes(int count, int timeoutMs = 10000)
+    bool waitForBytes(int count, int timeoutMs = panel_sim::kPatienceMs)
     {
         return panel_sim::waitUntil([&] { return line->received().size() >= count; }, timeoutMs);
     }

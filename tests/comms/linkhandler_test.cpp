@@ -382,7 +382,7 @@ TEST_F(LinkTest, AHandshakeReplyInsideTheLogTailGapIsReceived)
 TEST_F(LinkTest, AHandshakeSentStartsTheReceivingRecordAfresh)
 {
     const QByteArray noise("\x58\xFF\x10", 3);
-    const auto replyRead = [&] { return waitUntil([&] { return trace.contains("hs"); }, 1000); };
+    const auto replyRead = [&] { return waitUntil([&] { return trace.contains("hs"); }); };
     line->write(noise);
     runFor(50);
     handler.SetHandshakeRqd(true); // the keep-alive's raw frame, in idle mode
@@ -397,6 +397,9 @@ TEST_F(LinkTest, AHandshakeSentStartsTheReceivingRecordAfresh)
     runFor(50);
     handler.SetMode(mNormalMode); // 'A' as a record, on a change of mode
     EXPECT_TRUE(replyRead());
+    // Read from the first send: a reply read only after the time-out would follow a resend.
+    runFor(50);
+    EXPECT_EQ(sim.frameTypes(), "AAAA");
 }
 
 // Silence answered by three resends and the fall-back handshake: when that handshake meets

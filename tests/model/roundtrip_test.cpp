@@ -248,7 +248,7 @@ protected:
         pWhole.Data->SetTransferStatus(&status);
         tTransferDriver driver(Handler, *pWhole.Data);
         driver.Run(pType);
-        EXPECT_TRUE(panel_sim::waitUntil([&] { return driver.Done(); }, 60000)) << "the transfer ended";
+        EXPECT_TRUE(panel_sim::waitUntil([&] { return driver.Done(); })) << "the transfer ended";
         EXPECT_FALSE(driver.GaveUp());
         Retries += driver.Retries();
         pWhole.Data->SetTransferStatus(nullptr);

@@ -103,9 +103,15 @@ private:
     std::vector<Received> m_log;
 };
 
+// How long a test waits for something that must happen. A busy machine can hold a test's
+// process for seconds, so this is far above any real need: only a hang reaches it, and then
+// the test still fails in bounded time. Tests assert what happened and in which order, never
+// how fast.
+inline constexpr int kPatienceMs = 60000;
+
 // Runs the caller's event loop until the condition holds or timeoutMs pass; answers the
 // condition. Tests wait with this rather than sleep.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kPatienceMs);
 // Runs the event loop for ms milliseconds.
 void runFor(int ms);
 

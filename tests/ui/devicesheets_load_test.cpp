@@ -51,7 +51,7 @@ TEST_F(DeviceSheetsLoad, BothSheetsShowTheLoadedDevices)
     Show(Form->tabLoopSummary());
     Summary().chkFitted->setChecked(true);
     Form->btnLoadAllFromPanelClick();
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return !Form->Sequencer().Running(); }, 20000))
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return !Form->Sequencer().Running(); }))
         << Sim.frameTypes().toStdString() << " " << Messages.texts().join("|").toStdString();
 
     EXPECT_EQ(Device(20).DevType(), 1);

@@ -104,7 +104,7 @@ TEST_F(EventLog, LinesFromThePanelInLogModeAppearInTheView)
     sim.setLogLines({"  1|C|A| | |RECEPTION|AB", "Fire\x06 zone 2", "\xB0"});
     window->log << QStringLiteral("earlier");
     handler.SetMode(mLogMode);
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return window->log.size() >= 4; }, 10000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return window->log.size() >= 4; }));
     EXPECT_EQ(window->log, (QStringList{"earlier", "  1|C|A| | |RECEPTION|AB", "Fire<ACK> zone 2", "<#B0>"}));
     handler.SetCommsPanel(nullptr);
 }

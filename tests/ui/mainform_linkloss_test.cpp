@@ -110,7 +110,7 @@ TEST_F(LinkLoss, AHangUpDuringAWholeSaveOrLoadEndsItWithTheMessage)
                 Sim.script(Reply::HangUp);
         };
         Start(row.save);
-        ASSERT_TRUE(Panel.WaitForEnd(*Form, 5000)) << what;
+        ASSERT_TRUE(Panel.WaitForEnd(*Form)) << what;
         EXPECT_EQ(fFrames, row.frame) << what;
         ExpectEndedCleanly(what);
         EXPECT_EQ(Messages.texts().size(), int(&row - rows) + 1) << what;
@@ -130,7 +130,7 @@ TEST_F(LinkLoss, AfterAHangUpTheIdlePollingReopensTheLineAndANewSaveSucceeds)
     Messages.expect(kLost);
     FaultAt(40, Reply::HangUp);
     Start(true);
-    ASSERT_TRUE(Panel.WaitForEnd(*Form, 5000));
+    ASSERT_TRUE(Panel.WaitForEnd(*Form));
     ExpectEndedCleanly("hang-up");
 
     // Nothing to open while the line is away; once it is back the polling opens it.
@@ -140,7 +140,7 @@ TEST_F(LinkLoss, AfterAHangUpTheIdlePollingReopensTheLineAndANewSaveSucceeds)
     const qsizetype versions = Sim.frameTypes().count('\\');
     Form->Timer2Timer();
     EXPECT_TRUE(Form->CommsPanel().IsOpen());
-    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().count('\\') > versions; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().count('\\') > versions; }));
 
     Sim.onFrame = nullptr;
     Start(true);
@@ -151,35 +151,46 @@ TEST_F(LinkLoss, AfterAHangUpTheIdlePollingReopensTheLineAndANewSaveSucceeds)
 }
 
 // The record meets silence, then its three resends, then the link's fall-back handshake: five
-// input time-outs after the record went out the transfer is given up.
+// input time-outs after the record went out the transfer is given up. The time-outs are
+// counted, not timed: a busy machine stretches each of them, never their number.
 TEST_F(LinkLoss, SilenceMidTransferGivesUpWithinTheResendBudget)
 {
+    TCommsPanel &line = Form->CommsPanel();
+    const TNotifyEvent linkTimeOut = line.OnTimeOut();
+    int timeOuts = 0;
+    line.SetOnTimeOut([&](void *pSender) {
+        ++timeOuts;
+        linkTimeOut(pSender);
+    });
     for (bool save : {true, false}) {
         qint64 shownAt = -1;
+        int timeOutsWhenShown = -1;
         Messages.expect(kGiveUp);
-        Messages.whileShown = [&](const platform::MessageRequest &) { shownAt = Panel.Line->now(); };
+        Messages.whileShown = [&](const platform::MessageRequest &) {
+            shownAt = Panel.Line->now();
+            timeOutsWhenShown = timeOuts;
+        };
         FaultAt(40, Reply::Silence, 5);
         const qsizetype before = Sim.frames().size();
+        timeOuts = 0;
         Start(save);
-        ASSERT_TRUE(Panel.WaitForEnd(*Form, 10 * kTimeOutMs));
+        ASSERT_TRUE(Panel.WaitForEnd(*Form));
         const QList<panel_sim::PcFrame> frames = Sim.frames().mid(before);
         ASSERT_EQ(frames.size(), 44) << save;
         for (int i = 40; i < 43; ++i)
             EXPECT_EQ(frames[i].data, frames[39].data) << save << " resend " << i;
         EXPECT_EQ(QByteArray(1, char(frames[43].type)), "A");
-        // The time-out counts empty polls, so it runs longer than its milliseconds on a busy
-        // machine: the give-up comes one more time-out after the fall-back, about as long as a
-        // resend waited (the page's refill before the message included), never several.
-        qint64 longest = 0;
-        for (int i = 40; i < 44; ++i) {
+        // Each wait lasts at least its time-out; the give-up comes at the time-out after the
+        // fall-back, never several later.
+        for (int i = 40; i < 44; ++i)
             EXPECT_GE(frames[i].ms - frames[i - 1].ms, kTimeOutMs - 20) << save << " wait " << i;
-            longest = std::max(longest, frames[i].ms - frames[i - 1].ms);
-        }
         EXPECT_GE(shownAt - frames[43].ms, kTimeOutMs - 20) << save;
-        EXPECT_LE(shownAt - frames[43].ms, 2 * longest) << save;
+        EXPECT_EQ(timeOutsWhenShown, 5) << save;
+        EXPECT_EQ(timeOuts, 5) << save;
         ExpectEndedCleanly(save ? "save" : "load");
         Messages.whileShown = nullptr;
     }
+    line.SetOnTimeOut(linkTimeOut);
 }
 
 // NAKs after a give-up (a refused poll, one still on its way) start nothing: no status dialog
@@ -204,7 +215,7 @@ TEST_F(LinkLoss, NaksAfterAGiveUpBringNoStatusDialogBack)
     // The next poll is answered as usual: its handshake reply asks for the version.
     const qsizetype versions = Sim.frameTypes().count('\\');
     Form->Timer2Timer();
-    EXPECT_TRUE(waitUntil([&] { return Sim.frameTypes().count('\\') > versions; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return Sim.frameTypes().count('\\') > versions; }));
     runFor(50);
     EXPECT_FALSE(Status->isVisible());
 }
@@ -217,11 +228,12 @@ TEST_F(LinkLoss, TheKeepAliveTakesTheLinkOutOfLogModeAwayFromTheEventLog)
     Form->CommsPanel().SetInputTimeOut(4000);
     ASSERT_TRUE(Form->CommsPanel().OpenComms());
     Sim.sendRecord('V', QByteArray());
-    ASSERT_TRUE(waitUntil([&] { return Link().Mode() == mLogMode; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return Link().Mode() == mLogMode; }));
     runFor(50);
     Form->Timer2Timer();
-    ASSERT_TRUE(waitUntil([&] { return Sequencer().AutoHandshake(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return Sequencer().AutoHandshake(); }));
     EXPECT_EQ(Link().Mode(), mNormalMode);
+    EXPECT_EQ(Sim.frameTypes().count('V'), 1) << "the link resent its log request";
     Form->Timer1Timer();
     EXPECT_EQ(Find<QStatusBar>("StatusBarConnection")->currentMessage(), QStringLiteral("Connection Status: Connected"));
 
@@ -230,7 +242,7 @@ TEST_F(LinkLoss, TheKeepAliveTakesTheLinkOutOfLogModeAwayFromTheEventLog)
     ASSERT_EQ(Link().Mode(), mLogMode);
     const int logRequests = int(Sim.frameTypes().count('V'));
     Form->Timer2Timer();
-    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().count('V') > logRequests; }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().count('V') > logRequests; }));
     EXPECT_EQ(Link().Mode(), mLogMode);
 }
 

@@ -69,7 +69,7 @@ protected:
     }
 
     TTransferSequencer &Sequencer() { return Form->Sequencer(); }
-    bool WaitForEnd(int pMs = 60000) { return Panel.WaitForEnd(*Form, pMs); }
+    bool WaitForEnd() { return Panel.WaitForEnd(*Form); }
     void SaveAll()
     {
         Form->btnSaveAllToPanelClick();
@@ -213,7 +213,7 @@ TEST_F(MainFormTransfer, AProgramLinkNotFittedAndAbortEndsTheTransfer)
     Sim.setLinkFitted(false);
     Messages.expect(kNotFitted, MessageButton::Abort);
     Form->btnSaveAllToPanelClick();
-    ASSERT_TRUE(WaitForEnd(10000));
+    ASSERT_TRUE(WaitForEnd());
     EXPECT_FALSE(Status->isVisible());
     EXPECT_EQ(Count('\\'), 0) << "no version request after Abort";
 }
@@ -224,7 +224,7 @@ TEST_F(MainFormTransfer, CancelEndsTheTransferAndTheCommandsComeBack)
     Form->btnLoadAllFromPanelClick();
     EXPECT_FALSE(Find<QAction>("FileNewItem")->isEnabled()) << "no New while a transfer runs";
     EXPECT_FALSE(Find<QToolButton>("btnSaveAllToPanel")->isEnabled());
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().DataType() == dtContinueLoad; }, 10000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().DataType() == dtContinueLoad; }));
     Form->Sequencer().StatusCancel();
     EXPECT_FALSE(Sequencer().Running());
     EXPECT_TRUE(Find<QAction>("FileNewItem")->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(MainFormTransfer, TheConnectionVerdictFollowsTheHandshakes)
 {
     ASSERT_TRUE(Form->CommsPanel().OpenComms());
     Form->Timer2Timer();
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().AutoHandshake(); }, 5000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().AutoHandshake(); }));
     Form->Timer1Timer();
     EXPECT_EQ(Find<QStatusBar>("StatusBarConnection")->currentMessage(), QStringLiteral("Connection Status: Connected"));
     // Nothing more arrives: the next verdict, two ticks later, says so.
@@ -274,14 +274,14 @@ TEST_F(MainFormTransfer, TheEventLogSheetSwitchesTheLinkToLogModeAndBack)
     ASSERT_TRUE(Form->CommsPanel().OpenComms());
     Show(Form->tabViewLog());
     EXPECT_EQ(Form->CommsHandler().Mode(), mLogMode);
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return Count('V') == 1; }, 5000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Count('V') == 1; }));
     auto *view = Find<QPlainTextEdit>("EventLog");
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return view->toPlainText().contains(QStringLiteral("Reset Room 1")); }, 5000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return view->toPlainText().contains(QStringLiteral("Reset Room 1")); }));
     EXPECT_EQ(view->toPlainText(), QStringLiteral("12:00 Call Room 1\n12:01 Reset Room 1"));
     // Leaving sends the handshake; the panel's answer brings the link to normal mode.
     Show(Form->tabSiteCfg());
     EXPECT_NE(Form->CommsHandler().Mode(), mLogMode);
-    EXPECT_TRUE(panel_sim::waitUntil([&] { return Sim.frameTypes().endsWith('A'); }, 5000));
+    EXPECT_TRUE(panel_sim::waitUntil([&] { return Sim.frameTypes().endsWith('A'); }));
 }
 
 TEST_F(MainFormTransfer, AfterTheLinkFellBackTheOutstandingRecordGoesAgainAndNoneIsSkipped)
@@ -339,7 +339,7 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
         c.Spoil(*Site().AllCfgData());
         Messages.expect(nothingSent.arg(c.Refusal));
         c.Sheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
-        EXPECT_TRUE(WaitForEnd(10000));
+        EXPECT_TRUE(WaitForEnd());
         EXPECT_EQ(Messages.shown.size(), 1);
         EXPECT_EQ(Sim.frameTypes(), QByteArray()) << "not even the handshake goes";
         EXPECT_EQ(Sim.store().differences(before), QStringList());
@@ -370,7 +370,7 @@ TEST_F(MainFormTransfer, MoreThanTenRefusedValuesAreListedTenAndCounted)
     Messages.expect(QStringLiteral("Nothing was sent to the panel: 13 settings cannot be sent.\n\n") + listed.join(u'\n')
                     + QStringLiteral("\nand 3 more\n\nThe panel keeps its configuration as it was."));
     Form->btnSaveAllToPanelClick();
-    EXPECT_TRUE(WaitForEnd(10000));
+    EXPECT_TRUE(WaitForEnd());
     EXPECT_EQ(Sim.frameTypes(), QByteArray());
     EXPECT_EQ(Sim.store().differences(before), QStringList());
 }
@@ -388,7 +388,7 @@ TEST_F(MainFormTransfer, ARecordTheVersionSwitchesOnIsCheckedBeforeTheFirstRecor
                                    "Cannot send the DECT Protocol -1 to the panel: it must be 0 to 255.\n\n"
                                    "The panel keeps its configuration as it was."));
     Form->btnSaveAllToPanelClick();
-    EXPECT_TRUE(WaitForEnd(20000));
+    EXPECT_TRUE(WaitForEnd());
     EXPECT_EQ(QString::fromLatin1(Sim.frameTypes()).remove(QRegularExpression(QStringLiteral("[AB\\\\]"))), QString())
         << Sim.frameTypes().toStdString();
     EXPECT_EQ(Count('\\'), 1);

@@ -49,7 +49,7 @@ public:
         panel.ComPort1().SetComPortPollingDelay(1);
     }
     // Waits until no transfer runs; false (with what the panel received) when it does not end.
-    bool WaitForEnd(TMainForm &pForm, int pMs = 60000)
+    bool WaitForEnd(TMainForm &pForm, int pMs = panel_sim::kPatienceMs)
     {
         const bool ended = panel_sim::waitUntil([&] { return !pForm.Sequencer().Running(); }, pMs);
         if (!ended)

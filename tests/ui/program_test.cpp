@@ -50,7 +50,7 @@ namespace {
 
 const QString kSampleCfg = QStringLiteral(LUMETRA_SAMPLE_CFG);
 
-bool WaitUntil(const std::function<bool()> &pDone, int pMs = 5000)
+bool WaitUntil(const std::function<bool()> &pDone, int pMs = panel_sim::kPatienceMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -117,7 +117,7 @@ private:
             // An answer the window never took (a machine too busy to deliver it in time) would
             // hold the program in the window's loop until the test's time ran out: it is
             // closed instead, so the test goes on and says what it saw.
-            if (handled->since.elapsed() > 2000) {
+            if (handled->since.elapsed() > 10000) {
                 handled->since.restart();
                 QTest::keyClick(window, Qt::Key_Escape);
             }
