@@ -169,7 +169,10 @@ void TTransferSequencer::BeginTransfer()
         platform::messages().error(QStringLiteral("Cannot open serial port\n") + fPanel.OpenFailure());
         return;
     }
-    if (fLink.Mode() == mIdle) {
+    // Log mode here (the event log is not shown) was left by a 'V' from the line: the panel's
+    // replies would be read as log text until the link's own time-outs gave up on them, so the
+    // link is taken back with a handshake, as from idle.
+    if (fLink.Mode() != mNormalMode) {
         tTransferStatus &status = fHost.StatusLines();
         status.SetProgressPosition(1);
         status.SetProgressMax(101);

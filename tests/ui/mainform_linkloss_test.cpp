@@ -283,4 +283,25 @@ TEST_F(LinkLoss, APanelThatAnswersTheHandshakeButNeverOneRecordIsGivenUp)
 }
 
 
+// A 'V' from the line leaves the link in log mode, and a load begins before any keep-alive
+// could end it: the load first takes the link back with a handshake, so its version request is
+// read as the record it is, the first time.
+TEST_F(LinkLoss, ALoadRightAfterAStrayLogRecordGoesThroughAtOnce)
+{
+    ASSERT_TRUE(Form->CommsPanel().OpenComms());
+    Sim.sendRecord('V', QByteArray());
+    ASSERT_TRUE(waitUntil([&] { return Link().Mode() == mLogMode; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().endsWith('V'); }, 30000));
+    const qsizetype before = Sim.frames().size();
+    Start(false);
+    ASSERT_TRUE(Panel.WaitForEnd(*Form, 120000));
+    const QByteArray sent = Sim.frameTypes().mid(before);
+    EXPECT_TRUE(sent.startsWith("A\\")) << sent.left(20).toStdString();
+    EXPECT_EQ(sent.count('\\'), 1);
+    EXPECT_EQ(sent.count('V'), 0);
+    EXPECT_EQ(Link().Mode(), mNormalMode);
+    EXPECT_TRUE(Sequencer().AutoHandshake());
+    EXPECT_FALSE(Status->isVisible());
+}
+
 } // namespace
