@@ -200,11 +200,14 @@ void TLCommsHandler::RecordReceived(const tInCommsRecord *Sender)
 {
     if (!Sender->ChecksumOK())
         return;
+    const bool fallBack = fFallBackOutstanding;
     PanelAnswered();
     const QChar type = Sender->RecordType();
     if (type == kHandshake) {
         SetMode(mNormalMode);
+        fFallBackAnswered = fallBack;
         Fire(fOnHandshakeRcvd, Sender);
+        fFallBackAnswered = false;
     } else if (type == kLogRecord) {
         SetMode(mLogMode);
     } else {

@@ -74,6 +74,9 @@ public:
     // answers nothing at all.
     const TLNoAnswerAction &OnNoAnswer() const { return fOnNoAnswer; }
     void SetOnNoAnswer(const TLNoAnswerAction &pEvent) { fOnNoAnswer = pEvent; }
+    // True while OnHandshakeRcvd runs for the panel's answer to the handshake of a fall-back:
+    // the panel still answers the link, but not the record the link gave up resending.
+    bool FallBackAnswered() const { return fFallBackAnswered; }
     const TLLogAction &OnRcvLogLine() const { return fInRec->OnRcvLogLine(); }
     void SetOnRcvLogLine(const TLLogAction &pEvent) { fInRec->SetOnRcvLogLine(pEvent); }
 
@@ -106,4 +109,5 @@ private:
     TLNoAnswerAction fOnNoAnswer;
     // The last send was the handshake of a fall-back, and nothing has arrived since.
     bool fFallBackOutstanding = false;
+    bool fFallBackAnswered = false;
 };

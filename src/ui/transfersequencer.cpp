@@ -134,6 +134,7 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
         FDataType = dtStartLoad;
     }
     FDataRetry = 0;
+    fFallBacks = 0;
     fSender->Forget();
     fResendOutstanding = false;
     fHost.TransferStateChanged();
@@ -168,7 +169,10 @@ void TTransferSequencer::BeginTransfer()
         platform::messages().error(QStringLiteral("Cannot open serial port\n") + fPanel.OpenFailure());
         return;
     }
-    if (fLink.Mode() == mIdle) {
+    // Log mode here (the event log is not shown) was left by a 'V' from the line: the panel's
+    // replies would be read as log text until the link's own time-outs gave up on them, so the
+    // link is taken back with a handshake, as from idle.
+    if (fLink.Mode() != mNormalMode) {
         tTransferStatus &status = fHost.StatusLines();
         status.SetProgressPosition(1);
         status.SetProgressMax(101);
@@ -402,6 +406,7 @@ void TTransferSequencer::TakeVersion()
 
 void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 {
+    fFallBacks = 0;
     Advance();
     AutoHandshakeFlag = true;
 }
@@ -413,6 +418,13 @@ void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 
 void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
 {
+    if (fLink.FallBackAnswered() && FDataType != dtNone && ++fFallBacks >= kMaxFallBacks) {
+        // The panel answers the link every time and the record never: more rounds of resends
+        // would not change that.
+        MarkLinkAlive();
+        GiveUp(GiveUpText());
+        return;
+    }
     const bool fellBack = fLink.LastRecordType() == kHandshakeType;
     if (FCheckNVM) {
         SendCheckNVM();
@@ -446,6 +458,7 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
     }
     const QChar type = pRecord->RecordType();
     if (type == kCheckNVMType) {
+        fFallBacks = 0;
         NVMLinkReply(pRecord->Data());
     } else {
         bool taken = false;
@@ -455,6 +468,8 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             Fail(QString::fromUtf8(e.what()));
             return;
         }
+        if (type == kVersionType || taken)
+            fFallBacks = 0;
         if (type == kVersionType)
             TakeVersion();
         else if (taken)

@@ -57,6 +57,10 @@ class TTransferSequencer : public tLifetime
 {
 public:
     static constexpr int kMaxRetries = 10;
+    // Answered fall-back handshakes of the link while the transfer waits on one record: the
+    // first sends the record again, the last gives up. A panel that answers the handshake but
+    // never that record would otherwise keep the transfer going for ever.
+    static constexpr int kMaxFallBacks = 2;
     static constexpr int kVerdictTicks = 2;
 
     TTransferSequencer(tTransferHost &pHost, TLCommsHandler &pLink, TCommsPanel &pPanel,
@@ -95,6 +99,7 @@ public:
     bool LoadAll() const { return FLoadAll; }
     bool SaveAll() const { return FSaveAll; }
     int DataRetry() const { return FDataRetry; }
+    int FallBacks() const { return fFallBacks; }
     bool CheckNVM() const { return FCheckNVM; }
     void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
     bool CommsCancel() const { return fCommsCancel; }
@@ -152,4 +157,6 @@ private:
     // The transfer reconnected: its outstanding data record goes again once the version is in.
     bool fResendOutstanding = false;
     bool fClosingPort = false;
+    // Answered fall-backs since the transfer last moved on.
+    int fFallBacks = 0;
 };

@@ -420,3 +420,20 @@ TEST_F(LinkTest, AFallBackHandshakeThatMeetsSilenceIsReportedOnce)
     EXPECT_EQ(handler.Mode(), mIdle);
     EXPECT_TRUE(trace.isEmpty());
 }
+
+// The panel answers the fall-back handshake: its owner can tell that answer from the reply to
+// the handshake of the mode change that follows it, and from any other.
+TEST_F(LinkTest, TheAnswerToAFallBackHandshakeIsToldApart)
+{
+    handler.SetOnHandshakeRcvd([this](const tInCommsRecord *) {
+        trace << (handler.FallBackAnswered() ? "hs fall-back" : "hs");
+    });
+    connect();
+    shortenTimeOut();
+    sim.script(Reply::Silence, 4); // 'B' and its three resends
+    handler.SendRecord(u'B', QString());
+    ASSERT_TRUE(waitUntil([&] { return trace.size() >= 2; }, 30000));
+    EXPECT_EQ(trace, (QStringList{"hs fall-back", "hs"}));
+    EXPECT_EQ(sim.frameTypes(), "ABBBBAA");
+    EXPECT_FALSE(handler.FallBackAnswered());
+}

@@ -11,8 +11,10 @@
 #include "panel/panelstore.h"
 #include "ui/transfersequencer.h"
 
+#include <QRegularExpression>
 #include <QStatusBar>
 
+#include <optional>
 #include <utility>
 
 using namespace ui_testing;
@@ -244,6 +246,74 @@ TEST_F(LinkLoss, TheKeepAliveTakesTheLinkOutOfLogModeAwayFromTheEventLog)
     Form->Timer2Timer();
     ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().count('V') > logRequests; }));
     EXPECT_EQ(Link().Mode(), mLogMode);
+}
+
+// The panel answers the link's fall-back handshake every time but never one record of the
+// transfer (the version request too): each round of the record and its three resends ends in
+// an answered fall-back, the first sends the record again and the second gives up as the NAKs
+// do. 'X' marks the record's frames, every other frame after its first is its type.
+TEST_F(LinkLoss, APanelThatAnswersTheHandshakeButNeverOneRecordIsGivenUp)
+{
+    const struct
+    {
+        bool save;
+        char type;
+        int nth; // the nth frame of this type in the transfer
+        Reply reply;
+    } rows[] = {
+        {false, '\\', 1, Reply::BadChecksum}, {false, 'I', 5, Reply::Silence},
+        {false, 'I', 5, Reply::BadChecksum},  {false, 'I', 5, Reply::Truncated},
+        {true, 'J', 5, Reply::Silence},
+    };
+    for (const auto &row : rows) {
+        const std::string what = std::string(row.save ? "save" : "load") + " row " + std::to_string(&row - rows);
+        Messages.expect(kGiveUp);
+        int seen = 0;
+        std::optional<panel_sim::PcFrame> record;
+        QByteArray trace;
+        Sim.onFrame = [&](const panel_sim::PcFrame &pFrame) {
+            if (!record && pFrame.type == quint8(row.type) && ++seen == row.nth)
+                record = pFrame;
+            if (!record)
+                return;
+            if (pFrame.type == record->type && pFrame.data == record->data) {
+                trace += 'X';
+                Sim.script(row.reply);
+            } else {
+                trace += char(pFrame.type);
+            }
+        };
+        Start(row.save);
+        ASSERT_TRUE(Panel.WaitForEnd(*Form, 120000)) << what;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^XXXXAAXXXXA+$")).match(QString::fromLatin1(trace)).hasMatch())
+            << what << " " << trace.toStdString();
+        EXPECT_EQ(Sequencer().FallBacks(), TTransferSequencer::kMaxFallBacks) << what;
+        ExpectEndedCleanly(what);
+        EXPECT_EQ(Messages.texts().size(), int(&row - rows) + 1) << what;
+    }
+    Sim.onFrame = nullptr;
+}
+
+
+// A 'V' from the line leaves the link in log mode, and a load begins before any keep-alive
+// could end it: the load first takes the link back with a handshake, so its version request is
+// read as the record it is, the first time.
+TEST_F(LinkLoss, ALoadRightAfterAStrayLogRecordGoesThroughAtOnce)
+{
+    ASSERT_TRUE(Form->CommsPanel().OpenComms());
+    Sim.sendRecord('V', QByteArray());
+    ASSERT_TRUE(waitUntil([&] { return Link().Mode() == mLogMode; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().endsWith('V'); }, 30000));
+    const qsizetype before = Sim.frames().size();
+    Start(false);
+    ASSERT_TRUE(Panel.WaitForEnd(*Form, 120000));
+    const QByteArray sent = Sim.frameTypes().mid(before);
+    EXPECT_TRUE(sent.startsWith("A\\")) << sent.left(20).toStdString();
+    EXPECT_EQ(sent.count('\\'), 1);
+    EXPECT_EQ(sent.count('V'), 0);
+    EXPECT_EQ(Link().Mode(), mNormalMode);
+    EXPECT_TRUE(Sequencer().AutoHandshake());
+    EXPECT_FALSE(Status->isVisible());
 }
 
 } // namespace

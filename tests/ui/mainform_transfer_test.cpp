@@ -22,6 +22,7 @@
 #include "ui/transfersequencer.h"
 
 #include <functional>
+#include <optional>
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -413,6 +414,46 @@ TEST_F(MainFormTransfer, AValueSpoiledDuringTheSaveStopsItThereAndSaysSo)
     EXPECT_TRUE(WaitForEnd());
     EXPECT_EQ(Count('J'), 199);
     EXPECT_FALSE(Status->isVisible());
+}
+
+// A panel that answers one record only at its eighth send, the last before the second answered
+// fall-back would give up, still gets the whole configuration, and gives it back whole.
+TEST_F(MainFormTransfer, APanelThatAnswersARecordBeforeTheLastFallBackCompletesTheTransfer)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    PopulateSite();
+    const Reply faults[] = {Reply::Silence, Reply::BadChecksum, Reply::Truncated};
+    int sends = 0;
+    int seen = 0;
+    std::optional<QByteArray> record;
+    // The fifth record of the type: its first seven sends are answered wrongly, the eighth as it
+    // should be.
+    const auto faultFifth = [&](char pType) {
+        sends = seen = 0;
+        record.reset();
+        Sim.onFrame = [&, pType](const panel_sim::PcFrame &pFrame) {
+            if (pFrame.type != quint8(pType))
+                return;
+            if (!record && ++seen == 5)
+                record = pFrame.data;
+            if (record && pFrame.data == *record && sends++ < 7)
+                Sim.script(faults[(sends - 1) % 3]);
+        };
+    };
+    faultFifth('J');
+    SaveAll();
+    EXPECT_EQ(sends, 8);
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+    EXPECT_TRUE(Sim.unstoredWrites().isEmpty());
+
+    NewSetup();
+    faultFifth('I');
+    LoadAll();
+    EXPECT_EQ(sends, 8);
+    EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+    EXPECT_FALSE(Sequencer().CommsCancel());
+    Sim.onFrame = nullptr;
 }
 
 } // namespace
