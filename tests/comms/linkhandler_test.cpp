@@ -432,7 +432,7 @@ TEST_F(LinkTest, TheAnswerToAFallBackHandshakeIsToldApart)
     shortenTimeOut();
     sim.script(Reply::Silence, 4); // 'B' and its three resends
     handler.SendRecord(u'B', QString());
-    ASSERT_TRUE(waitUntil([&] { return trace.size() >= 2; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return trace.size() >= 2; }));
     EXPECT_EQ(trace, (QStringList{"hs fall-back", "hs"}));
     EXPECT_EQ(sim.frameTypes(), "ABBBBAA");
     EXPECT_FALSE(handler.FallBackAnswered());

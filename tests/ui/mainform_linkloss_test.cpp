@@ -302,8 +302,8 @@ TEST_F(LinkLoss, ALoadRightAfterAStrayLogRecordGoesThroughAtOnce)
 {
     ASSERT_TRUE(Form->CommsPanel().OpenComms());
     Sim.sendRecord('V', QByteArray());
-    ASSERT_TRUE(waitUntil([&] { return Link().Mode() == mLogMode; }, 30000));
-    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().endsWith('V'); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return Link().Mode() == mLogMode; }));
+    ASSERT_TRUE(waitUntil([&] { return Sim.frameTypes().endsWith('V'); }));
     const qsizetype before = Sim.frames().size();
     Start(false);
     ASSERT_TRUE(Panel.WaitForEnd(*Form, 120000));
