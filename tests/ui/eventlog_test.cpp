@@ -112,7 +112,7 @@ TEST_F(EventLog, LinesFromThePanelInLogModeAppearInTheView)
 TEST_F(EventLog, SaveThenLoadKeepsEveryLine)
 {
     const QStringList lines = {QStringLiteral("Fire<ACK> zone 2"), QString(), QStringLiteral("  {braces} \\ back"),
-                               QStringLiteral("<#B0>\u00e9\t"), QStringLiteral(" ")};
+                               QStringLiteral("<#B0>\u00e9\t"), QStringLiteral(" "), QString(4096, u'{')};
     window->log = lines;
     const QString file = folder.file(QStringLiteral("panel.log"));
     dialogs.choose(file);
@@ -162,6 +162,32 @@ TEST_F(EventLog, FilesThatCannotBeReadOrWrittenChangeNothing)
     dialogs.choose(plain.fileName());
     EXPECT_TRUE(page.LoadLogButtonClick());
     EXPECT_EQ(window->log, (QStringList{"one", "two \\par"}));
+}
+
+// However long a file's lines, or an RTF file without paragraphs, the view gets lines of at most
+// 4096 characters, and the user is told which line was cut first.
+TEST_F(EventLog, LoadingCutsLinesLongerThanALogLineAndSaysSo)
+{
+    const auto write = [this](const char *pName, const QByteArray &pContents) {
+        QFile file(folder.file(QString::fromLatin1(pName)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pContents);
+        return file.fileName();
+    };
+    const QString plain = write("long.log", "short\r\n" + QByteArray(10000, 'A') + "\r\nmid\r\n  " + QByteArray(5000, 'B') + "\r\n");
+    const QString rtf = write("long.rtf", "{\\rtf1\\ansi " + QByteArray(10000, 'x') + "}");
+    dialogs.choose(plain);
+    ASSERT_TRUE(page.LoadLogButtonClick());
+    EXPECT_EQ(window->log, (QStringList{"short", QString(4096, u'A'), "mid", "  " + QString(4094, u'B')}));
+    dialogs.choose(rtf);
+    ASSERT_TRUE(page.LoadLogButtonClick());
+    EXPECT_EQ(window->log, QStringList{QString(4096, u'x')});
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text, "Line 2: Lines longer than 4096 characters are cut: \"" + QString(60, u'A')
+                                          + "...\"\n1 more line is cut.");
+    EXPECT_EQ(messages.shown[1].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[1].text, "Line 1: Lines longer than 4096 characters are cut: \"" + QString(60, u'x') + "...\"");
 }
 
 TEST_F(EventLog, ConvertsAPrintoutIntoDevicesGroupsAndZones)
