@@ -1,14 +1,19 @@
 // Opening damaged and hostile site, CFG and event-log files, beside the floors of reading the
-// same file's bytes and of splitting it into lines. Each opening must stay under a second and
+// same file's bytes and of splitting it into lines, and loading hostile event logs as the
+// event-log page does. Each opening must stay under a second and
 // under 100 MB. The counter "peak_MB" is how far one opening (or one read) raised the process's
 // resident memory above where it started.
 
 #include "hostilefiles.h"
 
 #include "model/cfgfile.h"
+#include "model/datamodule.h"
 #include "model/sitefile.h"
+#include "platform/dialogservice.h"
+#include "platform/messageservice.h"
 #include "platform/richtext.h"
 #include "platform/textfile.h"
+#include "ui/eventlogpage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -170,5 +175,85 @@ BENCHMARK_CAPTURE(BM_ReadLines, devices, tKind::Devices)->Arg(300)->Arg(40000)->
 BENCHMARK_CAPTURE(BM_OpenSiteFile, devices, tKind::Devices)->Arg(300)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadLines, caller_ids, tKind::CallerIDs)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenSiteFile, caller_ids, tKind::CallerIDs)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// "Load Log from Disk" on the event-log page, the view holding the lines it gets: a log whose one
+// line is pSize characters long, as plain text or as RTF without a paragraph mark.
+class tLogLoad : public tEventLogView, public platform::DialogService, public platform::MessageService
+{
+public:
+    tLogLoad(bool pRichText, int pSize)
+        : fData(nullptr, fDir.filePath(QStringLiteral("none.cfg")))
+        , fPath(fDir.filePath(QStringLiteral("hostile.log")))
+    {
+        const QByteArray line(pSize, 'x');
+        const QByteArray contents = pRichText ? "{\\rtf1\\ansi " + line + "}" : line + "\r\n";
+        QFile file(fPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+            qFatal("cannot write the benchmark file");
+        bytesWritten = double(contents.size());
+        fOldDialogs = platform::installDialogService(this);
+        fOldMessages = platform::installMessageService(this);
+    }
+    ~tLogLoad() override
+    {
+        platform::installDialogService(fOldDialogs);
+        platform::installMessageService(fOldMessages);
+    }
+
+    void Load()
+    {
+        fLines.clear();
+        if (!fPage.LoadLogButtonClick())
+            qFatal("the benchmark log did not load");
+    }
+
+    double bytesWritten = 0;
+    qsizetype longestLine() const
+    {
+        qsizetype longest = 0;
+        for (const QString &line : fLines)
+            longest = std::max(longest, line.size());
+        return longest;
+    }
+    int warnings = 0;
+
+    // The page's view and the services it asks.
+    QStringList LogLines() const override { return fLines; }
+    void SetLogLines(const QStringList &pLines) override { fLines = pLines; }
+    void AppendLogLine(const QString &pLine) override { fLines << pLine; }
+    bool AskConvert(bool &) override { return false; }
+    void RefreshConvertedPages() override {}
+    platform::FileDialogResult execute(const platform::FileDialogRequest &) override { return {true, fPath, 1}; }
+    platform::MessageButton show(const platform::MessageRequest &pRequest) override
+    {
+        warnings += pRequest.kind == platform::MessageKind::Warning;
+        return platform::MessageButton::Ok;
+    }
+    void beep(unsigned) override {}
+
+private:
+    QTemporaryDir fDir;
+    TData fData;
+    QString fPath;
+    QStringList fLines;
+    TEventLogPage fPage{fData, *this};
+    platform::DialogService *fOldDialogs = nullptr;
+    platform::MessageService *fOldMessages = nullptr;
+};
+
+void BM_LoadLog(benchmark::State &state, bool pRichText)
+{
+    tLogLoad load(pRichText, int(state.range(0)));
+    const double peak = PeakGrowthMB([&] { load.Load(); });
+    for (auto _ : state)
+        load.Load();
+    state.counters["file_MB"] = load.bytesWritten / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = peak;
+    state.counters["longest_line"] = double(load.longestLine());
+    state.counters["warnings"] = double(load.warnings);
+}
+
+BENCHMARK_CAPTURE(BM_LoadLog, one_line, false)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadLog, rtf_without_par, true)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,6 +42,11 @@ qsizetype recordAtEnd(const QByteArray &bytes)
 
 } // namespace
 
+QString LogLinesCutText()
+{
+    return QStringLiteral("Lines longer than %1 characters are cut").arg(kMaxLogLineLength);
+}
+
 tLCommsRecord::tLCommsRecord()
 {
     tLCommsRecord::Clear();
@@ -95,6 +100,7 @@ void tInCommsRecord::Clear()
 {
     tLCommsRecord::Clear();
     fChecksumOK = false;
+    fLogLineCut = false;
 }
 
 void tInCommsRecord::SetMode(TLCommsHandlerMode pMode)
@@ -158,16 +164,40 @@ void tInCommsRecord::AddLogChar(QChar NewVal)
     switch (NewVal.unicode()) {
     case kLF: return;
     case kCR:
-        if (fState == sComplete)
+        if (fState == sComplete) {
             fData.clear();
-        Fire(fOnRcvLogLine, PrintableText(fData));
+            fLogLineCut = false;
+        }
+        Fire(fOnRcvLogLine, LogLine());
         fState = sComplete;
         return;
     default:
         if (fState == sComplete)
             Clear();
-        fData += NewVal;
+        // A line without end, or a panel sending what is not text, costs no more than a line.
+        if (fData.size() < kMaxLogLineLength)
+            fData += NewVal;
+        else
+            fLogLineCut = true;
     }
+}
+
+QString tInCommsRecord::LogLine() const
+{
+    QString line = PrintableText(fData);
+    if (!fLogLineCut && line.size() <= kMaxLogLineLength)
+        return line;
+    // The note takes the place of the last characters, so that the line still fits the limit
+    // and reads back whole from a saved log; a byte's name is kept whole or not at all.
+    const QString note = QStringLiteral(" <%1>").arg(LogLinesCutText());
+    line.clear();
+    for (const QChar c : fData) {
+        const QString name = ControlCharName(c);
+        if (line.size() + name.size() > kMaxLogLineLength - note.size())
+            break;
+        line += name;
+    }
+    return line + note;
 }
 
 void tInCommsRecord::AddChar(QChar NewVal)

@@ -14,6 +14,12 @@ enum TLCommsHandlerMode { mIdle, mNormalMode, mLogMode };
 
 class tInCommsRecord;
 
+// The longest event-log line kept, whether it comes from the panel or from a file: the panel's
+// own lines are far shorter. A longer line keeps its first characters; the rest is passed over.
+inline constexpr qsizetype kMaxLogLineLength = 4096;
+// How a cut log line is named, in the words the site file's reader uses for its cut lines.
+QString LogLinesCutText();
+
 using TLCommAction = tEvent<void(const tInCommsRecord *Sender)>;
 using TLLogAction = tEvent<void(const QString &NewLine)>;
 
@@ -90,6 +96,9 @@ private:
     enum tLogTail { ltNone, ltToCR, ltLF };
 
     void AddLogChar(QChar NewVal);
+    // The printable form of the log line received, cut to kMaxLogLineLength with the cut
+    // named at its end when it was longer.
+    QString LogLine() const;
     // True when the character belongs to the tail of a log line and is dropped.
     bool DropLogTail(QChar NewVal);
     void EndLogTail();
@@ -101,6 +110,8 @@ private:
     TLCommAction fOnNak;
     QChar fChecksumRcvd;
     bool fChecksumOK = false;
+    // The log line being received went on past kMaxLogLineLength characters.
+    bool fLogLineCut = false;
     tLogTail fLogTail = ltNone;
     QElapsedTimer fLogTailClock;
     // The bytes dropped as the tail, the last of them at most a record long.

@@ -107,9 +107,10 @@ private:
 class Reader
 {
 public:
-    explicit Reader(Characters &characters) : t(characters) {}
+    Reader(Characters &characters, qsizetype lineLimit) : t(characters), lines(lineLimit) {}
 
-    QStringList run()
+    // The paragraphs, with the indexes of those cut at the limit.
+    TextReadResult run()
     {
         while (t.has()) {
             const QChar c = t.take();
@@ -123,9 +124,10 @@ public:
                 text(c);
             }
         }
-        if (!line.isEmpty())
-            lines.append(line);
-        return lines;
+        TextReadResult result;
+        lines.finish(result);
+        result.ok = true;
+        return result;
     }
 
 private:
@@ -161,7 +163,7 @@ private:
             return;
         }
         if (!state.skip)
-            line += c;
+            lines.append(QStringView(&c, 1));
     }
 
     void paragraph()
@@ -169,8 +171,7 @@ private:
         fallback = 0;
         if (state.skip)
             return;
-        lines.append(line);
-        line.clear();
+        lines.endLine();
     }
 
     void control()
@@ -273,8 +274,7 @@ private:
     qsizetype passedOver = 0; // groups open past the depth limit
     GroupState resumed;       // the state the text after them goes on with
     int fallback = 0; // characters still to pass over after a \u
-    QString line;
-    QStringList lines;
+    detail::LineCollector lines;
 };
 
 // A file's lines joined by LF, made as the file comes: every line end but a last one becomes
@@ -326,7 +326,7 @@ QStringList richTextDocument(const QStringList &lines)
 QStringList richTextLines(const QString &text)
 {
     Characters characters(text);
-    return Reader(characters).run();
+    return Reader(characters, kNoLineLimit).run().lines;
 }
 
 bool writeRichTextFile(const QString &path, const QStringList &lines, QString *error)
@@ -334,7 +334,7 @@ bool writeRichTextFile(const QString &path, const QStringList &lines, QString *e
     return writeTextFile(path, richTextDocument(lines), error);
 }
 
-TextReadResult readRichTextFile(const QString &path)
+TextReadResult readRichTextFile(const QString &path, qsizetype lineLimit)
 {
     detail::TextFileReader file(path);
     if (!file.open())
@@ -347,7 +347,7 @@ TextReadResult readRichTextFile(const QString &path)
         start += text;
     }
     if (!isRichText(start))
-        return detail::readLines(file, start, kNoLineLimit);
+        return detail::readLines(file, start, lineLimit);
     // Line breaks mean nothing in RTF but after a backslash, where any of them is a paragraph.
     // The reader takes the lines joined by LF, so that CR LF is one paragraph, not two.
     JoinedLines joined;
@@ -358,11 +358,9 @@ TextReadResult readRichTextFile(const QString &path)
         joined.add(text, more);
         return !text.isEmpty();
     });
-    TextReadResult result;
-    result.lines = Reader(characters).run();
+    TextReadResult result = Reader(characters, lineLimit).run();
     if (file.failed())
         return file.failure();
-    result.ok = true;
     return result;
 }
 

@@ -33,7 +33,8 @@ QStringList richTextLines(const QString &text);
 bool writeRichTextFile(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // The lines of an RTF file, or of a plain-text file taken line by line. The file is read a
-// piece at a time: an RTF file is never held whole, whatever its size.
-TextReadResult readRichTextFile(const QString &path);
+// piece at a time: an RTF file is never held whole, whatever its size. A line (a paragraph of
+// RTF) longer than lineLimit characters is cut as readTextFile cuts it and listed in cutLines.
+TextReadResult readRichTextFile(const QString &path, qsizetype lineLimit = kNoLineLimit);
 
 } // namespace platform

@@ -96,14 +96,16 @@ public:
     explicit LineCollector(qsizetype lineLimit = kNoLineLimit);
 
     void add(QStringView text);
+    // For a reader that finds the line ends itself: characters of the current line, and the
+    // end of that line.
+    void append(QStringView run);
+    void endLine();
 
     // Hands the lines and the indexes of the cut ones to result; a last line without a line
     // end counts when it has a character.
     void finish(TextReadResult &result);
 
 private:
-    void append(QStringView run);
-    void endLine();
 
     LineBreaks m_breaks;
     qsizetype m_lineLimit;

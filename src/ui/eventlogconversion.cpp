@@ -9,9 +9,7 @@
 namespace {
 
 constexpr int kNoNumber = 999;
-constexpr int kDeviceFields = 7;
-constexpr int kGroupFields = 4;
-constexpr int kZoneFields = 3;
+constexpr int kSuffixField = 6;
 const QString kTypeLetters = QStringLiteral("CAUDBMZ*");
 const QString kMissing = QStringLiteral("!");
 
@@ -39,12 +37,10 @@ QStringList ListItems(const QString &pField)
     return items;
 }
 
-// Fields of a row; a line closed by a final "|" has one empty field more.
-bool HasFields(const QString &pLine, int pCount)
+// A trimmed field that holds a value: neither empty nor missing from a row cut short.
+bool IsGiven(const QString &pField)
 {
-    const int count = TEventLogConversion::FieldCount(pLine, u'|');
-    return count == pCount
-        || (count == pCount + 1 && TrimText(TEventLogConversion::ConvertField(pLine, pCount, u'|')).isEmpty());
+    return !pField.isEmpty() && pField != kMissing;
 }
 
 // A letter A to Z is its area; anything else, an empty or missing item included, is none.
@@ -111,24 +107,37 @@ int TEventLogConversion::ConvertLineNumber(const QString &pLine)
 
 void TEventLogConversion::ConvertLines(const QStringList &pLines)
 {
-    for (int i = 0; i < pLines.size(); ++i) {
-        const QString &line = pLines[i];
-        if (line.size() <= 1 || ConvertLineNumber(line) >= kNoNumber)
-            continue;
-        fStoppedAt = i;
-        if (ConvertDeviceLine(line) || ConvertGroupLine(line) || ConvertZoneLine(line))
-            ++fConverted;
-        else
-            ++fSkipped;
+    using tRowConverter = bool (TEventLogConversion::*)(const QString &);
+    static constexpr tRowConverter kTables[] = {&TEventLogConversion::ConvertDeviceLine,
+                                                &TEventLogConversion::ConvertGroupLine,
+                                                &TEventLogConversion::ConvertZoneLine};
+    // A row belongs to the table it stands in, whatever fields it has: a device row cut short
+    // is still a device row, never a group's.
+    qsizetype i = 0;
+    for (const tRowConverter convert : kTables) {
+        while (i < pLines.size() && ConvertLineNumber(pLines[i]) == kNoNumber)
+            ++i;
+        for (; i < pLines.size(); ++i) {
+            const QString &line = pLines[i];
+            if (line.size() <= 1)
+                continue;
+            const int number = ConvertLineNumber(line);
+            if (number == kNoNumber)
+                break;
+            if (number > kNoNumber)
+                continue;
+            fStoppedAt = int(i);
+            if ((this->*convert)(line))
+                ++fConverted;
+            else
+                ++fSkipped;
+        }
     }
     fStoppedAt = -1;
 }
 
 bool TEventLogConversion::ConvertDeviceLine(const QString &pLine)
 {
-    // Fields past the suffix are no part of the row.
-    if (FieldCount(pLine, u'|') < kDeviceFields)
-        return false;
     const auto field = [&pLine](int n) { return TrimText(ConvertField(pLine, n, u'|')); };
     TLumetraSiteFileNew &site = Site();
     const int d = ConvertLineNumber(pLine);
@@ -146,21 +155,24 @@ bool TEventLogConversion::ConvertDeviceLine(const QString &pLine)
     } else if (site.IsZone(d) || site.IsGroup(d)) {
         const bool zoneDevice = site.IsZone(d);
         const QString number = field(zoneDevice ? 4 : 3);
-        if (!number.isEmpty()) {
+        if (IsGiven(number)) {
             const int n = StrToInt(number);
             if (n >= 1 && n <= (zoneDevice ? site.Max_Zone() : site.Max_Group()))
                 device->SetZone(n - 1);
         }
     }
     const QString placeName = field(5);
-    if (!placeName.isEmpty() && placeName != kMissing) {
+    if (IsGiven(placeName)) {
         int index = fData.PlaceNameIndex(placeName);
         if (index < 0)
             index = NewCustomName(placeName, d);
         if (index >= 0)
             device->SetTextPtr(index);
     }
-    device->SetName(ConvertField(pLine, 6, u'|'));
+    // A row cut short before its suffix leaves the suffix as it was, never the missing mark;
+    // an empty suffix field clears it.
+    if (FieldCount(pLine, u'|') > kSuffixField)
+        device->SetName(ConvertField(pLine, kSuffixField, u'|'));
     device->SetDeviceEnabled(true);
     return true;
 }
@@ -191,8 +203,6 @@ int TEventLogConversion::NewCustomName(const QString &pName, int pDevice)
 
 bool TEventLogConversion::ConvertGroupLine(const QString &pLine)
 {
-    if (!HasFields(pLine, kGroupFields))
-        return false;
     TLumetraSiteFileNew &site = Site();
     const int g = ConvertLineNumber(pLine);
     TLGroup *group = g >= 0 && g <= site.Max_Group() ? site.GroupList()->Group(g) : nullptr;
@@ -206,8 +216,6 @@ bool TEventLogConversion::ConvertGroupLine(const QString &pLine)
 
 bool TEventLogConversion::ConvertZoneLine(const QString &pLine)
 {
-    if (!HasFields(pLine, kZoneFields))
-        return false;
     TLumetraSiteFileNew &site = Site();
     const int z = ConvertLineNumber(pLine);
     TLZone *zone = z >= 0 && z <= site.Max_Zone() ? site.ZoneList()->Zone()->Item(z) : nullptr;

@@ -8,16 +8,16 @@ class TData;
 class TLumetraSiteFileNew;
 
 // Reads the tables of a configuration printout in the event log back into the site's devices,
-// group equations and zone equations. A table row is a line whose first "|" field is a number;
-// what it is follows from its shape, so a missing table or a heading printed again never moves
-// rows into another table:
-// - device row, 7 fields: number | type letter | area letter | group | zone | place name | suffix,
-//   and any fields after the suffix, which are no part of it
-// - group row, 4 fields: number | primary areas | night areas | divert groups
-// - zone row, 3 fields: number | areas | devices
-// where the last fields of group and zone rows are lists split at ",", whose items 1 to 8 are
-// the equation's terms. A numbered line of no shape, or whose number is no item of its list, is
-// skipped.
+// group equations and zone equations. A table row is a line whose first "|" field is a number
+// below 999. The tables come in the printout's order, each from the next numbered line on: the
+// device table, then the group table, then the zone table. A table ends at the first line of two
+// or more characters without a number; one-character lines and page numbers (1000 and above)
+// inside it are passed over. Each row is read by its own table's fields:
+// - device row: number | type letter | area letter | group | zone | place name | suffix
+// - group row: number | primary areas | night areas | divert groups
+// - zone row: number | areas | devices
+// where the fields of group and zone rows are lists split at ",", whose items 1 to 8 are the
+// equation's terms. A row whose number is no item of its list is skipped.
 //
 // Values are written through the model's setters (undoable, marking the file dirty). A type
 // letter that is none of the types, or none at all, is type 0; the device is enabled whatever
@@ -39,11 +39,11 @@ public:
     // none. A line below 999 is a table row.
     static int ConvertLineNumber(const QString &pLine);
 
-    // Converts every row in order. A group or zone number of a device row that is no number
-    // throws the platform's conversion error; StoppedAt then names the line (from 0).
+    // Converts the rows of the three tables in order. A group or zone number of a device row
+    // that is no number throws the platform's conversion error; StoppedAt then names the line
+    // (from 0).
     void ConvertLines(const QStringList &pLines);
-    // Each answers false, changing nothing, for a line that does not have its shape or whose
-    // number is no item of its list.
+    // Each answers false, changing nothing, for a row whose number is no item of its list.
     bool ConvertDeviceLine(const QString &pLine);
     bool ConvertGroupLine(const QString &pLine);
     bool ConvertZoneLine(const QString &pLine);

@@ -1,5 +1,7 @@
 #include "ui/eventlogpage.h"
 #include "ui/eventlogconversion.h"
+#include "comms/commsrecords.h"
+#include "framework/textrules.h"
 #include "framework/undoredo.h"
 
 #include "platform/exception.h"
@@ -9,6 +11,22 @@
 namespace {
 
 const QString kLogFilter = QStringLiteral("Event Log Files|*.log|All Files|*.*");
+
+// The warning after a load that cut lines: the first of them, and how many more; a file of
+// many is not listed line by line.
+QString CutLinesText(const platform::TextReadResult &pRead)
+{
+    const qsizetype first = pRead.cutLines.first();
+    QString text = QStringLiteral("Line %1: %2: \"%3\"")
+                       .arg(first + 1)
+                       .arg(LogLinesCutText(), MessageQuote(TrimText(pRead.lines.at(first))));
+    const qsizetype more = pRead.cutLines.size() - 1;
+    if (more == 1)
+        text += QStringLiteral("\n1 more line is cut.");
+    else if (more > 1)
+        text += QStringLiteral("\n%1 more lines are cut.").arg(more);
+    return text;
+}
 
 } // namespace
 
@@ -69,12 +87,14 @@ bool TEventLogPage::LoadLogButtonClick()
     const platform::FileDialogResult chosen = platform::dialogs().openFile(OpenLogDialog());
     if (!chosen.accepted || chosen.fileName.isEmpty())
         return false;
-    const platform::TextReadResult read = platform::readRichTextFile(chosen.fileName);
+    const platform::TextReadResult read = platform::readRichTextFile(chosen.fileName, kMaxLogLineLength);
     if (!read.ok) {
         platform::messages().error(QStringLiteral("Cannot open file \"%1\". %2").arg(chosen.fileName, read.error));
         return false;
     }
     fView.SetLogLines(read.lines);
+    if (!read.cutLines.isEmpty())
+        platform::messages().warning(CutLinesText(read));
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
     void CommsHandlerRcvLogLine(const QString &pLine);
     void LogButtonClear();
     // False when nothing was saved or loaded (cancelled, or the file could not be written or
-    // read, which is reported and changes nothing).
+    // read, which is reported and changes nothing). A loaded line longer than a log line may be
+    // is cut, and the user is told.
     bool SaveLogButtonClick();
     bool LoadLogButtonClick();
     void ConvertButtonClick();

@@ -134,6 +134,27 @@ TEST(CommsRecord, ReceivingRecordsAckNakAndLogLines)
     EXPECT_EQ(deaf.trace, QStringList{"rec A 0 [] 41 ok"});
 }
 
+// A log line without end holds no more than the limit; the line shown keeps its first
+// characters and ends with the note, within the limit, so a saved log reads back whole.
+TEST(CommsRecord, ALogLineLongerThanTheLimitIsCutWithANote)
+{
+    const QString note = QStringLiteral(" <Lines longer than 4096 characters are cut>");
+    Receiver r;
+    r.rec.SetMode(mLogMode);
+    r.feed(QString(4096, u'x') + u'\r');
+    r.feed(QString(1020000, u'y'));
+    EXPECT_EQ(r.rec.Data().size(), 4096);
+    r.feed(QStringLiteral("\r\n"));
+    // 1000 bytes, 5000 characters in printable form: a byte's name is never cut in two.
+    r.feed(QString(1000, QChar(0xB0)) + u'\r');
+    r.feed(QStringLiteral("next\r"));
+    ASSERT_EQ(r.trace.size(), 4);
+    EXPECT_EQ(r.trace[0], "line " + QString(4096, u'x'));
+    EXPECT_EQ(r.trace[1], "line " + QString(4052, u'y') + note);
+    EXPECT_EQ(r.trace[2], "line " + QStringLiteral("<#B0>").repeated(810) + note);
+    EXPECT_EQ(r.trace[3], "line next");
+}
+
 TEST(CommsRecord, ARecordSplitAcrossReadsWaitsForItsBytes)
 {
     Receiver r;

@@ -36,6 +36,14 @@ void PanelSimulator::setLogLines(const QList<QByteArray> &lines, bool repeat)
 {
     m_logLines = lines;
     m_logRepeat = repeat;
+    m_logIndex = 0;
+}
+
+void PanelSimulator::addLogLine(const QByteArray &line)
+{
+    m_logLines.append(line);
+    if (m_logMode && !m_logTimer->isActive())
+        m_logTimer->start();
 }
 
 void PanelSimulator::setLogInterval(int ms)
@@ -70,6 +78,7 @@ QByteArray PanelSimulator::panelRecord(quint8 type, const QByteArray &data)
 
 void PanelSimulator::hangUp()
 {
+    m_logMode = false;
     m_logTimer->stop();
     m_pieceTimer->stop();
     m_piecesPending.clear();
@@ -108,6 +117,7 @@ void PanelSimulator::receive(const QByteArray &bytes)
         case State::WaitSOH:
             // Anything outside a frame is ignored; a new frame ends the log stream.
             if (c == kSOH) {
+                m_logMode = false;
                 m_logTimer->stop();
                 m_current = PcFrame();
                 m_state = State::Type;
@@ -163,7 +173,8 @@ void PanelSimulator::answer(const PcFrame &frame)
     case 'A': record = panelRecord('A', {}); break;
     case 'B': record = panelRecord('B', QByteArray(1, m_linkFitted ? 1 : 0)); break;
     case 'V':
-        m_logIndex = 0;
+        // The log goes on where it stopped: what was sent is not sent again.
+        m_logMode = true;
         m_logTimer->start();
         return;
     default:

@@ -37,7 +37,8 @@ enum class Reply {
 
 // The panel's side of the link, written from the protocol: it answers the handshake 'A' with a
 // record 'A', the program-link check 'B' with a record 'B' whose data byte is 1 when the link is
-// fitted, and 'V' by sending its event log as text lines (CR LF) until the next frame begins.
+// fitted, and 'V' by sending its event log as text lines (CR LF) until the next frame begins;
+// as a panel prints each event once, a line once sent is not sent again after the next 'V'.
 // Configuration requests and the firmware-version request '\' are answered from the store, and
 // written configuration records are stored. A frame with a wrong checksum is refused with NAK,
 // and so is a request the store has no record for. Any other frame is acknowledged, a written
@@ -57,8 +58,12 @@ public:
     // The configuration the panel holds: preload it, or read back what the program wrote.
     PanelStore &store() { return m_store; }
     const PanelStore &store() const { return m_store; }
-    // The log sent after 'V': once, or over and over while repeat is set.
+    // The log sent after 'V', from its first line: each line once, or over and over while
+    // repeat is set.
     void setLogLines(const QList<QByteArray> &lines, bool repeat = false);
+    // An event the panel prints now: it follows the lines not yet sent, at once while the log
+    // streams, otherwise after the next 'V'.
+    void addLogLine(const QByteArray &line);
     void setLogInterval(int ms);
     // Each reply goes out in this many writes, gapMs apart.
     void setSplitWrites(int pieces, int gapMs = 30);
@@ -107,6 +112,7 @@ private:
     PanelStore m_store;
     QList<QByteArray> m_logLines;
     bool m_logRepeat = false;
+    bool m_logMode = false; // 'V' came and no frame since
     int m_logIndex = 0;
     int m_logLinesSent = 0;
     QList<Reply> m_script;

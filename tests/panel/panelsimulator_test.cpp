@@ -65,11 +65,25 @@ protected:
         EXPECT_EQ(::write(m_fd, frame.constData(), size_t(frame.size())), frame.size());
         EXPECT_TRUE(panel_sim::waitUntil([&] { return sim.frames().size() > framesBefore; }));
         panel_sim::runFor(30);
-        QByteArray answer;
+        return received();
+    }
+
+    // What the panel sent that the program's end has not read yet.
+    QByteArray received()
+    {
+        QByteArray bytes;
         char buffer[512];
         for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
-            answer.append(buffer, n);
-        return answer;
+            bytes.append(buffer, n);
+        return bytes;
+    }
+
+    // Waits until the log the panel is sending has gone out, and answers it.
+    QByteArray logSent()
+    {
+        EXPECT_TRUE(panel_sim::waitUntil([&] { return !sim.streaming(); }, 30000));
+        panel_sim::runFor(30);
+        return received();
     }
 
     panel_sim::PortsFolder ports;
@@ -171,4 +185,30 @@ TEST_F(PanelOnTheLine, AHangUpLosesTheFrameAndTheLineComesBackWithTheStore)
     EXPECT_TRUE(QFile::exists(line.linkPath()));
     reopen();
     EXPECT_EQ(hexOf(exchange(0x80, {})), "80 02 05 0A 91");
+}
+
+// The program asks for the log again every two seconds while it shows it; the panel prints each
+// event once, so a second 'V' brings only what happened since.
+TEST_F(PanelOnTheLine, EachLogLineIsSentOnceHoweverOftenTheLogIsAskedFor)
+{
+    sim.setLogLines({"12:00 Call Room 1", "12:01 Reset Room 1"});
+    QByteArray log = exchange('V', {});
+    log += logSent();
+    EXPECT_EQ(log, "12:00 Call Room 1\r\n12:01 Reset Room 1\r\n");
+    log = exchange('V', {});
+    log += logSent();
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(sim.logLinesSent(), 2);
+
+    // An event while the log streams goes out at once; one after a frame waits for the next 'V'.
+    sim.addLogLine("12:02 Call Room 2");
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return sim.logLinesSent() == 3; }, 30000));
+    EXPECT_EQ(logSent(), "12:02 Call Room 2\r\n");
+    EXPECT_EQ(hexOf(exchange('A', {})), "41 00 41");
+    sim.addLogLine("12:03 Reset Room 2");
+    EXPECT_FALSE(sim.streaming());
+    log = exchange('V', {});
+    log += logSent();
+    EXPECT_EQ(log, "12:03 Reset Room 2\r\n");
+    EXPECT_EQ(sim.logLinesSent(), 4);
 }

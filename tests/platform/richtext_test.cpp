@@ -108,6 +108,30 @@ TEST(RichText, FilesAreReadAsRtfOrAsPlainText)
     EXPECT_FALSE(writeRichTextFile(folder.file(QStringLiteral("none/a.log")), {}, &error));
 }
 
+// A paragraph longer than the limit keeps its first characters and is listed, as a plain line
+// is; text in hidden groups counts for nothing, and a line of exactly the limit is whole.
+TEST(RichText, LinesLongerThanTheLimitAreCutAndListed)
+{
+    testing_support::TempFolder folder;
+    struct Case { const char *name; QByteArray contents; QStringList lines; QList<qsizetype> cut; };
+    const Case cases[] = {
+        {"rtf", "{\\rtf1 abcdef\\par ab{\\*\\x hidden}cd\\par\r\nijklmnop}", {"abcd", "abcd", "ijkl"}, {0, 2}},
+        {"rtf without par", "{\\rtf1\\ansi " + QByteArray(100000, 'x') + "}", {"xxxx"}, {0}},
+        {"plain", "abcdef\r\nabcd\r\nijklmnop", {"abcd", "abcd", "ijkl"}, {0, 2}},
+    };
+    for (const Case &c : cases) {
+        const QString path = folder.file(QStringLiteral("cut.log"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+        const TextReadResult read = readRichTextFile(path, 4);
+        ASSERT_TRUE(read.ok) << c.name;
+        EXPECT_EQ(read.lines, c.lines) << c.name;
+        EXPECT_EQ(read.cutLines, c.cut) << c.name;
+    }
+}
+
 // The file comes a chunk at a time; what the reader sees is the file's lines joined by LF, so a
 // backslash before CR LF is one paragraph, and \bin counts a line end as one character.
 TEST(RichText, AFileReadsTheSameWhereverItsChunksEnd)

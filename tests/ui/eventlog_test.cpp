@@ -33,7 +33,8 @@ QStringList Terms(std::initializer_list<int> pFirst, int pNone)
 }
 
 // A configuration printout as the panel's log shows it: headings, blank and one-character
-// lines, a page number, a heading printed again inside the device table, and rows of no shape.
+// lines, a page number inside the device table, the three tables in their order, and rows cut
+// short or past their list.
 const QStringList Printout = {
     QStringLiteral("CONFIGURATION PRINTOUT"),
     QString(),
@@ -46,7 +47,6 @@ const QStringList Printout = {
     QStringLiteral(" 4 |D| |3  |  |Bathroom| x "),
     QStringLiteral(" 5 |Q|B|   |  |bed 1|"),
     QStringLiteral("1000 | page 2"),
-    QStringLiteral("DEVICE TABLE (continued)"),
     QStringLiteral(" 6 |B|Z|   |  |Lounge|L|"),
     QStringLiteral("GROUP TABLE"),
     QStringLiteral("Grp|Primary|Night|Divert"),
@@ -112,7 +112,7 @@ TEST_F(EventLog, LinesFromThePanelInLogModeAppearInTheView)
 TEST_F(EventLog, SaveThenLoadKeepsEveryLine)
 {
     const QStringList lines = {QStringLiteral("Fire<ACK> zone 2"), QString(), QStringLiteral("  {braces} \\ back"),
-                               QStringLiteral("<#B0>\u00e9\t"), QStringLiteral(" ")};
+                               QStringLiteral("<#B0>\u00e9\t"), QStringLiteral(" "), QString(4096, u'{')};
     window->log = lines;
     const QString file = folder.file(QStringLiteral("panel.log"));
     dialogs.choose(file);
@@ -164,9 +164,36 @@ TEST_F(EventLog, FilesThatCannotBeReadOrWrittenChangeNothing)
     EXPECT_EQ(window->log, (QStringList{"one", "two \\par"}));
 }
 
+// However long a file's lines, or an RTF file without paragraphs, the view gets lines of at most
+// 4096 characters, and the user is told which line was cut first.
+TEST_F(EventLog, LoadingCutsLinesLongerThanALogLineAndSaysSo)
+{
+    const auto write = [this](const char *pName, const QByteArray &pContents) {
+        QFile file(folder.file(QString::fromLatin1(pName)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pContents);
+        return file.fileName();
+    };
+    const QString plain = write("long.log", "short\r\n" + QByteArray(10000, 'A') + "\r\nmid\r\n  " + QByteArray(5000, 'B') + "\r\n");
+    const QString rtf = write("long.rtf", "{\\rtf1\\ansi " + QByteArray(10000, 'x') + "}");
+    dialogs.choose(plain);
+    ASSERT_TRUE(page.LoadLogButtonClick());
+    EXPECT_EQ(window->log, (QStringList{"short", QString(4096, u'A'), "mid", "  " + QString(4094, u'B')}));
+    dialogs.choose(rtf);
+    ASSERT_TRUE(page.LoadLogButtonClick());
+    EXPECT_EQ(window->log, QStringList{QString(4096, u'x')});
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text, "Line 2: Lines longer than 4096 characters are cut: \"" + QString(60, u'A')
+                                          + "...\"\n1 more line is cut.");
+    EXPECT_EQ(messages.shown[1].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.shown[1].text, "Line 1: Lines longer than 4096 characters are cut: \"" + QString(60, u'x') + "...\"");
+}
+
 TEST_F(EventLog, ConvertsAPrintoutIntoDevicesGroupsAndZones)
 {
     site().ZoneList()->Zone()->Item(3)->DeviceEqn()->SetIntegerItem(3, 7);
+    site().ZoneList()->Zone()->Item(4)->AreaEqn()->SetIntegerItem(1, 5);
     device(200)->SetTextPtr(customIndex(0)); // custom name 1 is in use
     history().Clear();
     window->log = Printout;
@@ -204,13 +231,14 @@ TEST_F(EventLog, ConvertsAPrintoutIntoDevicesGroupsAndZones)
     const TLZone *z3 = site().ZoneList()->Zone()->Item(3);
     EXPECT_EQ(Terms(z3->AreaEqn()), Terms({2, 3}, NoAreaTerm));
     EXPECT_EQ(Terms(z3->DeviceEqn()), Terms({0, 255, 7}, NoDeviceTerm));
-    // Neither the row of no shape nor the row past the zones touched a zone.
+    // A zone row cut short gives none for what it lacks; the row past the zones is skipped.
     EXPECT_EQ(Terms(site().ZoneList()->Zone()->Item(4)->AreaEqn()), Terms({}, NoAreaTerm));
+    EXPECT_EQ(Terms(site().ZoneList()->Zone()->Item(4)->DeviceEqn()), Terms({}, NoDeviceTerm));
 
     EXPECT_EQ(window->calls, (QStringList{"AskConvert", "RefreshConvertedPages"}));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Information);
-    EXPECT_EQ(messages.shown[0].text, TEventLogPage::ConvertedText + "\n\nRows converted: 9\nRows skipped: 2");
+    EXPECT_EQ(messages.shown[0].text, TEventLogPage::ConvertedText + "\n\nRows converted: 10\nRows skipped: 1");
     // One step takes the whole conversion back.
     history().Undo();
     EXPECT_FALSE(history().CanUndo());
@@ -281,10 +309,10 @@ TEST_F(EventLog, AStoppedConversionNamesTheRowAndUndoesWhole)
     EXPECT_FALSE(device(2)->DeviceEnabled());
 }
 
-// A row of its table's shape converts whatever its items hold: an item that is no number is
-// none, a list gives its first eight items, a device row its first fields up to the suffix,
-// and a type letter that is none of the types makes the device type 0.
-TEST_F(EventLog, RowsOfTheirShapeConvertWhateverTheirItemsHold)
+// A row converts whatever its items hold: an item that is no number is none, a list gives its
+// first eight items, a device row its first fields up to the suffix, and a type letter that is
+// none of the types makes the device type 0.
+TEST_F(EventLog, RowsConvertWhateverTheirItemsHold)
 {
     for (int d : {9, 10, 11}) {
         device(d)->SetDevType(1);
@@ -296,7 +324,9 @@ TEST_F(EventLog, RowsOfTheirShapeConvertWhateverTheirItemsHold)
         QStringLiteral("9|Z| | |3|Bed 1|s|extra|more"),
         QStringLiteral("10|Q|A| | |Bed 1|q"),
         QStringLiteral("11| |A| | |Bed 1|"),
+        QStringLiteral("GROUPS"),
         QStringLiteral("5|A,B,C,D,E,F,G,H,I,J|x,Z|x,2,,33,-1,3,4,5,6,7"),
+        QStringLiteral("ZONES"),
         QStringLiteral("6|C,?,AB|x1,3, 1 ,two,257,1,2,3,4"),
     };
     page.ConvertEventLog(false);
@@ -329,8 +359,9 @@ TEST_F(EventLog, ValuesTheRowDoesNotGiveStayAsTheyWere)
     device(6)->SetDevType(7);
     device(6)->SetZone(9);
     device(6)->SetTextPtr(3);
+    device(7)->SetName(QStringLiteral("k"));
     window->log = {QStringLiteral("5|C|*| | ||s"), QStringLiteral("6|Z| | |0|!|t"), QStringLiteral("300|C|A| | |Bed 1|"),
-                   QStringLiteral("7|C|A| | |Bed 1")};
+                   QStringLiteral("7|C|B| | |Bathroom")};
     page.ConvertEventLog(true);
     EXPECT_EQ(device(5)->DevType(), 1);
     EXPECT_EQ(device(5)->Zone(), 4);
@@ -339,9 +370,68 @@ TEST_F(EventLog, ValuesTheRowDoesNotGiveStayAsTheyWere)
     EXPECT_EQ(device(6)->DevType(), 7);
     EXPECT_EQ(device(6)->Zone(), 9); // zone 0 is no zone a device can call
     EXPECT_EQ(device(6)->TextPtr(), 3);
-    EXPECT_EQ(device(7)->DevType(), 0); // six fields: no device row
+    // A row without a suffix field converts and leaves the suffix.
+    EXPECT_EQ(device(7)->DevType(), 1);
+    EXPECT_EQ(device(7)->Zone(), 1);
+    EXPECT_EQ(device(7)->TextPtr(), 1); // Bathroom
+    EXPECT_EQ(device(7)->Name(), "k");
     EXPECT_EQ(site().RVXCustNames()->Item(0)->Name(), "Custom 1");
-    EXPECT_EQ(messages.shown.last().text, TEventLogPage::ConvertedText + "\n\nRows converted: 2\nRows skipped: 2");
+    EXPECT_EQ(messages.shown.last().text, TEventLogPage::ConvertedText + "\n\nRows converted: 3\nRows skipped: 1");
+}
+
+// The tables are read by place: devices, then groups from the next numbered line after the
+// first line without a number, then zones. A row is read by its table's fields, however many
+// it has, so a device row cut short stays a device row.
+TEST_F(EventLog, EachRowIsReadByTheTableItStandsIn)
+{
+    device(18)->SetName(QStringLiteral("s"));
+    device(31)->SetName(QStringLiteral("n"));
+    device(31)->SetTextPtr(3);
+    const TLGroup *g31 = site().GroupList()->Group(31);
+    const QStringList g31Primary = Terms(g31->PrimaryArea());
+    const QStringList g31Night = Terms(g31->NightArea());
+    const QStringList g7Primary = Terms(site().GroupList()->Group(7)->PrimaryArea());
+    window->log = {
+        QStringLiteral("DEVICES"),
+        QStringLiteral("31|C|A|"),
+        QStringLiteral("18|M|C|||Bathroom"),
+        QStringLiteral("*"),
+        QStringLiteral("GROUPS"),
+        QStringLiteral("HEADING"),
+        QStringLiteral("5|A|B|1|extra"),
+        QStringLiteral("--"),
+        QStringLiteral("7|C,D|2"),
+    };
+    page.ConvertEventLog(false);
+    EXPECT_EQ(device(31)->DevType(), 1);
+    EXPECT_EQ(device(31)->Zone(), 0);
+    EXPECT_EQ(device(31)->TextPtr(), 3);
+    EXPECT_EQ(device(31)->Name(), "n");
+    EXPECT_TRUE(device(31)->DeviceEnabled());
+    EXPECT_EQ(device(18)->DevType(), 6);
+    EXPECT_EQ(device(18)->Zone(), 2);
+    EXPECT_EQ(device(18)->TextPtr(), 1); // Bathroom
+    EXPECT_EQ(device(18)->Name(), "s");
+    EXPECT_TRUE(device(18)->DeviceEnabled());
+
+    // Group 31 keeps its routing.
+    EXPECT_EQ(Terms(g31->PrimaryArea()), g31Primary);
+    EXPECT_EQ(Terms(g31->NightArea()), g31Night);
+    EXPECT_EQ(g31Primary, Terms({}, NoAreaTerm));
+    EXPECT_EQ(g31Night, Terms({}, NoAreaTerm));
+    const TLGroup *g5 = site().GroupList()->Group(5);
+    EXPECT_EQ(Terms(g5->PrimaryArea()), Terms({0}, NoAreaTerm));
+    EXPECT_EQ(Terms(g5->NightArea()), Terms({1}, NoAreaTerm));
+    EXPECT_EQ(Terms(g5->Divert()), Terms({0}, NoDivertTerm));
+    EXPECT_EQ(device(5)->DevType(), 0);
+    // After the group table comes the zone table.
+    const TLZone *z7 = site().ZoneList()->Zone()->Item(7);
+    EXPECT_EQ(Terms(z7->AreaEqn()), Terms({2, 3}, NoAreaTerm));
+    EXPECT_EQ(Terms(z7->DeviceEqn()), Terms({1}, NoDeviceTerm));
+    EXPECT_EQ(Terms(site().GroupList()->Group(7)->PrimaryArea()), g7Primary);
+    EXPECT_EQ(device(7)->DevType(), 0);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, TEventLogPage::ConvertedText + "\n\nRows converted: 4\nRows skipped: 0");
 }
 
 } // namespace
