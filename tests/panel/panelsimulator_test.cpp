@@ -81,7 +81,7 @@ protected:
     // Waits until the log the panel is sending has gone out, and answers it.
     QByteArray logSent()
     {
-        EXPECT_TRUE(panel_sim::waitUntil([&] { return !sim.streaming(); }, 30000));
+        EXPECT_TRUE(panel_sim::waitUntil([&] { return !sim.streaming(); }));
         panel_sim::runFor(30);
         return received();
     }
@@ -202,7 +202,7 @@ TEST_F(PanelOnTheLine, EachLogLineIsSentOnceHoweverOftenTheLogIsAskedFor)
 
     // An event while the log streams goes out at once; one after a frame waits for the next 'V'.
     sim.addLogLine("12:02 Call Room 2");
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return sim.logLinesSent() == 3; }, 30000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return sim.logLinesSent() == 3; }));
     EXPECT_EQ(logSent(), "12:02 Call Room 2\r\n");
     EXPECT_EQ(hexOf(exchange('A', {})), "41 00 41");
     sim.addLogLine("12:03 Reset Room 2");

@@ -282,9 +282,9 @@ TEST_F(MainFormTransfer, TheEventLogSheetSwitchesTheLinkToLogModeAndBack)
     // The polls while the sheet shows ask for the log again; the panel sends only what is new.
     Form->Timer2Timer();
     Form->Timer2Timer();
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return Count('V') == 3; }, 30000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return Count('V') == 3; }));
     Sim.addLogLine(QByteArray("12:02 Call Room 2"));
-    ASSERT_TRUE(panel_sim::waitUntil([&] { return view->toPlainText().contains(QStringLiteral("Room 2")); }, 30000));
+    ASSERT_TRUE(panel_sim::waitUntil([&] { return view->toPlainText().contains(QStringLiteral("Room 2")); }));
     EXPECT_EQ(view->toPlainText(), QStringLiteral("12:00 Call Room 1\n12:01 Reset Room 1\n12:02 Call Room 2"));
     // Leaving sends the handshake; the panel's answer brings the link to normal mode.
     Show(Form->tabSiteCfg());
