@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // The paper a printer without a driver of its own uses: the locale's, Letter in the United
@@ -72,14 +74,14 @@ void TQPrinterPort::SetOrientation(TPrinterOrientation orientation)
 
 QRect TQPrinterPort::PrintableRect() const
 {
-    // The printer's own minimum margins say where it prints. A printer that reports none (a
-    // PDF file) would let the report's rules and texts touch the sheet edge, so the page keeps
-    // the margins of the printer set-up instead.
+    // The report keeps inside the margins of the printer set-up, and never nearer the edge than
+    // the printer itself can print.
     QPageLayout layout = fPrinter.pageLayout();
     const QMarginsF setUp = layout.margins();
-    layout.setMode(QPageLayout::StandardMode);
     const QMarginsF minimum = layout.minimumMargins();
-    layout.setMargins(minimum.isNull() ? setUp : minimum);
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins({std::max(setUp.left(), minimum.left()), std::max(setUp.top(), minimum.top()),
+                       std::max(setUp.right(), minimum.right()), std::max(setUp.bottom(), minimum.bottom())});
     return layout.paintRectPixels(fPrinter.resolution());
 }
 
