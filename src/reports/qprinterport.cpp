@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,7 +83,15 @@ QRect TQPrinterPort::PrintableRect() const
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins({std::max(setUp.left(), minimum.left()), std::max(setUp.top(), minimum.top()),
                        std::max(setUp.right(), minimum.right()), std::max(setUp.bottom(), minimum.bottom())});
-    return layout.paintRectPixels(fPrinter.resolution());
+    // Whole pixels inside the margins: the layout's own pixel rectangle rounds the margins to
+    // whole points, which puts the edge up to half a point outside them.
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    const double perMm = fPrinter.resolution() / 25.4;
+    const int left = int(std::ceil(mm.left() * perMm));
+    const int top = int(std::ceil(mm.top() * perMm));
+    const int right = int(std::floor(mm.right() * perMm));
+    const int bottom = int(std::floor(mm.bottom() * perMm));
+    return {left, top, right - left, bottom - top};
 }
 
 TDeviceMetrics TQPrinterPort::Metrics() const
