@@ -2,6 +2,7 @@
 
 #include "framework/textrules.h"
 #include "model/loopobjects.h"
+#include "model/settinglabels.h"
 
 #include <algorithm>
 
@@ -13,6 +14,13 @@ constexpr int GroupCount = 32;
 QString OfItem(const char *pKind, int pNumber)
 {
     return QStringLiteral(" of %1 %2").arg(QLatin1String(pKind)).arg(pNumber);
+}
+
+// A setting of a device, group or zone as its sheet names it: "the <label> of device 5 on the
+// <caption> sheet".
+QString ItemSetting(const QString &pKey, const QString &pOfItem)
+{
+    return QStringLiteral("the %1%2%3").arg(SettingLabel(pKey), pOfItem, OnSettingSheet(pKey));
 }
 
 // A list may hold a stray property where an item belongs (a hand-edited file).
@@ -30,8 +38,8 @@ QString ByteTerms(const tLAreaArray *pEquation, const QString &pOfItem)
 {
     QString terms;
     for (int i = 1; i <= tLAreaArray::TermCount; ++i)
-        terms += ByteToSend(pEquation->Item(i),
-                            QStringLiteral("term %1 of the %2%3").arg(i).arg(pEquation->PropertyName(), pOfItem));
+        terms += ByteToSend(pEquation->Item(i), QStringLiteral("term %1 of ").arg(i) +
+                                                    ItemSetting(pEquation->PropertyName(), pOfItem));
     return terms;
 }
 
@@ -42,7 +50,7 @@ QString WordTerms(const tLAreaArray *pEquation, const QString &pOfItem)
     for (int i = 1; i <= tLAreaArray::TermCount; ++i) {
         const int term = pEquation->Item(i);
         if (term < 0 || term > 0xFFFF)
-            UnsendableSetting(QStringLiteral("term %1 of the %2%3").arg(i).arg(pEquation->PropertyName(), pOfItem),
+            UnsendableSetting(QStringLiteral("term %1 of ").arg(i) + ItemSetting(pEquation->PropertyName(), pOfItem),
                               QStringLiteral("%1 must be 0 to 65535").arg(term));
         terms += QChar(term & 0xFF);
         terms += QChar(term >> 8);
@@ -106,16 +114,16 @@ QString tLPointData::GetDataToSend()
     const TLDeviceType *device = Sendable(DeviceItem(n), "device", n);
     const QString of = OfItem("device", n);
     // The panel keeps 4 characters of the name; a longer one goes out whole all the same.
-    const QString name = TextToSend(device->Name(), QStringLiteral("the Name") + of).leftJustified(NameLength);
+    const QString name = TextToSend(device->Name(), ItemSetting(QStringLiteral("Name"), of)).leftJustified(NameLength);
     QString data;
     // The panel numbers device 256 as 0.
     data += QChar(n & 0xFF);
-    data += ByteToSend(device->DevType(), QStringLiteral("the Device Type") + of);
-    data += ByteToSend(device->Zone(), QStringLiteral("the Zone") + of);
+    data += ByteToSend(device->DevType(), ItemSetting(QStringLiteral("Device Type"), of));
+    data += ByteToSend(device->Zone(), ItemSetting(QStringLiteral("Zone"), of));
     data += QChar(0);
     data += device->DeviceEnabledAsChar();
     data += QChar(0);
-    data += ByteToSend(device->TextPtr(), QStringLiteral("the Text Pointer") + of);
+    data += ByteToSend(device->TextPtr(), ItemSetting(QStringLiteral("Text Pointer"), of));
     data += name;
     data += QChar(0);
     CheckStatusBox();

@@ -4,6 +4,7 @@
 #include "framework/typedproperties.h"
 #include "model/capcodes.h"
 #include "model/requestedseries.h"
+#include "model/settinglabels.h"
 #include "model/tonetypes.h"
 
 namespace {
@@ -18,9 +19,12 @@ int ByteAt(const QString &pData, int i)
 QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
 {
     const int value = pSetting->ValueAsInt();
-    if (value < 0 || value > 255)
-        UnsendableSetting(QStringLiteral("the %1 %2").arg(pSetting->PropertyName()).arg(value),
-                          QStringLiteral("it must be 0 to 255"));
+    if (value < 0 || value > 255) {
+        const QString key = pSetting->PropertyName();
+        UnsendableSetting(
+            QStringLiteral("the %1 %2%3").arg(SettingLabel(key), QString::number(value), OnSettingSheet(key)),
+            QStringLiteral("it must be 0 to 255"));
+    }
     return QChar(value);
 }
 
@@ -36,12 +40,14 @@ QString AreaName(int pAreaNumber)
     return QStringLiteral("area ") + QChar(u'A' + pAreaNumber);
 }
 
-// A pager string as it goes out; pName and pToneType say which setting it is.
-QString PagerString(const QString &pText, const char *pName, int pAreaNumber, int pToneType)
+// A pager string as it goes out; pKey and pToneType say which setting it is.
+QString PagerString(const QString &pText, const char *pKey, int pAreaNumber, int pToneType)
 {
+    const QString key = QLatin1String(pKey);
     if (pText.size() != PagerStringLength)
         UnsendableSetting(
-            QStringLiteral("the %1 of %2, %3").arg(QLatin1String(pName), AreaName(pAreaNumber), ToneTypeName(pToneType)),
+            QStringLiteral("the %1 %2 code of %3%4")
+                .arg(SettingLabel(key), ToneTypeName(pToneType), AreaName(pAreaNumber), OnSettingSheet(key)),
             QStringLiteral("\"%1\" must have %2 characters").arg(MessageQuote(pText)).arg(PagerStringLength));
     return pText;
 }

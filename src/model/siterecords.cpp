@@ -2,6 +2,7 @@
 
 #include "framework/textrules.h"
 #include "framework/typedproperties.h"
+#include "model/settinglabels.h"
 #include "platform/exception.h"
 
 #include <optional>
@@ -12,8 +13,9 @@ constexpr int CodeLength = 4;
 
 [[noreturn]] void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
 {
-    throw platform::Error(QStringLiteral("%1 \"%2\" cannot be sent to the panel: %3")
-                              .arg(pSetting->PropertyName(), pSetting->Value(), pRule));
+    const QString key = pSetting->PropertyName();
+    throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
+                              .arg(SettingLabel(key), pSetting->Value(), OnSettingSheet(key), pRule));
 }
 
 QString CodeToSend(const tPexSimpleProperty *pCode)

@@ -59,8 +59,9 @@ TfrmPrint::TfrmPrint(TData &pData, TPrinterPort *pPort, QWidget *parent)
 {
     if (!fPort) {
         fOwnPort = std::make_unique<TQPrinterPort>();
-        // The printer set-up starts from the stored page margins; they keep the report off the
-        // sheet edge where the printer reports no unprintable margin (a PDF file).
+        // The printer set-up starts from the stored page margins, which the report keeps inside;
+        // they keep it off the sheet edge where the printer reports no unprintable margin (a
+        // PDF file).
         fOwnPort->SetPageSetupMargins(StoredPageMargins(TQPrinterPort::kUsualMargin));
         fPort = fOwnPort.get();
     }

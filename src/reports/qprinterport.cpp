@@ -4,6 +4,9 @@
 #include <QPageLayout>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The paper a printer without a driver of its own uses: the locale's, Letter in the United
@@ -72,15 +75,23 @@ void TQPrinterPort::SetOrientation(TPrinterOrientation orientation)
 
 QRect TQPrinterPort::PrintableRect() const
 {
-    // The printer's own minimum margins say where it prints. A printer that reports none (a
-    // PDF file) would let the report's rules and texts touch the sheet edge, so the page keeps
-    // the margins of the printer set-up instead.
+    // The report keeps inside the margins of the printer set-up, and never nearer the edge than
+    // the printer itself can print.
     QPageLayout layout = fPrinter.pageLayout();
     const QMarginsF setUp = layout.margins();
-    layout.setMode(QPageLayout::StandardMode);
     const QMarginsF minimum = layout.minimumMargins();
-    layout.setMargins(minimum.isNull() ? setUp : minimum);
-    return layout.paintRectPixels(fPrinter.resolution());
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins({std::max(setUp.left(), minimum.left()), std::max(setUp.top(), minimum.top()),
+                       std::max(setUp.right(), minimum.right()), std::max(setUp.bottom(), minimum.bottom())});
+    // Whole pixels inside the margins: the layout's own pixel rectangle rounds the margins to
+    // whole points, which puts the edge up to half a point outside them.
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    const double perMm = fPrinter.resolution() / 25.4;
+    const int left = int(std::ceil(mm.left() * perMm));
+    const int top = int(std::ceil(mm.top() * perMm));
+    const int right = int(std::floor(mm.right() * perMm));
+    const int bottom = int(std::floor(mm.bottom() * perMm));
+    return {left, top, right - left, bottom - top};
 }
 
 TDeviceMetrics TQPrinterPort::Metrics() const

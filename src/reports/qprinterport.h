@@ -33,8 +33,8 @@ public:
 
     // Prints into a PDF file instead of a printer.
     void PrintToFile(const QString &fileName);
-    // The margins, in millimetres, that the page keeps where the printer reports no
-    // unprintable margin of its own; the printer set-up dialog shows and edits them.
+    // The margins, in millimetres, that the report keeps inside, where the printer's own
+    // unprintable margins are narrower; the printer set-up dialog shows and edits them.
     void SetPageSetupMargins(const QMarginsF &millimetres);
 
     // A usual printer's unprintable margin, kept where the printer reports none.

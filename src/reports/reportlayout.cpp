@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,6 +48,7 @@ TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort, const std::function<
     if (BottomMargin > fPrintReport->PageHeight() || BottomMargin <= TopMargin)
         BottomMargin = fPrintReport->PageHeight() - TopMargin;
     BottomLimit = BottomMargin - 300;
+    fFrameWidth = fPrintReport->PageWidth();
 }
 
 TfrmReports::~TfrmReports() = default;
@@ -61,16 +63,24 @@ TLumetraSiteFileNew &TfrmReports::Site() const
     return *fData.SiteFile();
 }
 
-int TfrmReports::sizex() const
-{
-    return fPrintReport->PageWidth();
-}
-
 int TfrmReports::CentredWidth() const
 {
     const int offx = fPrintReport->OffsetX();
-    const int half = std::min(sizex() / 2 - offx, offx + fPrintReport->PrintableWidth() - sizex() / 2);
+    const int centre = fFrameLeft + sizex() / 2;
+    const int half = std::min(centre - offx, offx + fPrintReport->PrintableWidth() - centre);
     return std::max(1, 2 * half);
+}
+
+bool TfrmReports::InkOutsideMargins() const
+{
+    const int left = fPrintReport->OffsetX();
+    return fInkLeft < left || fInkRight > left + fPrintReport->PrintableWidth();
+}
+
+void TfrmReports::NoteInk(double left, double right)
+{
+    fInkLeft = std::min(fInkLeft, left);
+    fInkRight = std::max(fInkRight, right);
 }
 
 QString TfrmReports::Translate(const QString &pText) const
@@ -106,6 +116,25 @@ int TfrmReports::DeviceTypeOfPass(int n) const
 
 void TfrmReports::PrintNew(tPrintPages pages)
 {
+    LayOut(pages);
+    // The sheet's own layout keeps its tables an eighth of the sheet in and centres what is
+    // wider. Where that reaches past the page margins (wide margins, or a table wider than the
+    // space between them) the report is laid out again in the width between the margins;
+    // where it does not, nothing moves.
+    const int printable = fPrintReport->PrintableWidth();
+    if (fFrameWidth == fPrintReport->PageWidth() && printable > 0 && printable < fFrameWidth &&
+        InkOutsideMargins()) {
+        fFrameLeft = fPrintReport->OffsetX();
+        fFrameWidth = printable;
+        fPrintReport->BeginDoc();
+        LayOut(pages);
+    }
+}
+
+void TfrmReports::LayOut(tPrintPages pages)
+{
+    fInkLeft = std::numeric_limits<double>::max();
+    fInkRight = std::numeric_limits<double>::lowest();
     PartialReport = false;
     CalculatingPageCount = true;
     PrintNew2(pages);
@@ -194,11 +223,14 @@ int TfrmReports::TextWidth(const QString &text, int size, tFontStyles style)
 
 void TfrmReports::TextOut(int x, int y, const QString &text)
 {
-    Canvas().TextOut(x, y, text);
+    TZumMetaFileCanvas &canvas = Canvas();
+    NoteInk(x, x + canvas.TextWidth(text));
+    canvas.TextOut(x, y, text);
 }
 
 void TfrmReports::Line(int x1, int y1, int x2, int y2)
 {
+    NoteInk(std::min(x1, x2), std::max(x1, x2));
     Canvas().Painter().drawLine(x1, y1, x2, y2);
 }
 
@@ -228,7 +260,7 @@ void TfrmReports::PrintNewHeader(const QString &Title, int &NewTop)
     int h = 0;
     MeasureText(Title, QStringLiteral("Arial"), 16, fsBold | fsUnderline, w, h);
     if (!CalculatingPageCount)
-        TextOut((sizex() - w) / 2, TopMargin + h, Title);
+        TextOut(CentredX(w), TopMargin + h, Title);
     NewTop = TopMargin + 3 * h;
 }
 
@@ -269,8 +301,8 @@ void TfrmReports::PrintNewTableLine(const QString &Title, const QString &Value, 
 
 void TfrmReports::PrintNewFooter()
 {
-    const int L = sizex() / 8;
-    const int R = sizex() - sizex() / 8;
+    const int L = PageL();
+    const int R = PageR();
     const int B = BottomMargin;
     const QString pageText = Translate(QStringLiteral("Page")) + u' ' + QString::number(PrintPageCount) + u' ' +
                              Translate(QStringLiteral("of")) + u' ' + QString::number(PageCountTotal);
@@ -311,11 +343,11 @@ TfrmReports::tFit TfrmReports::FitColumns(int p, const std::vector<int> &W, int 
     const int A = (3 * sizex()) / 4;
     tFit fit;
     if (T <= A) {
-        fit.left = sizex() / 8;
+        fit.left = PageL();
         fit.first = m0;
         fit.stretch = m0 + ((A - T) / k) / 2;
     } else if (T < sizex()) {
-        fit.left = (sizex() - T) / 2;
+        fit.left = CentredX(T);
         fit.first = fit.stretch = m0;
     } else {
         int m = m0;
@@ -328,7 +360,7 @@ TfrmReports::tFit TfrmReports::FitColumns(int p, const std::vector<int> &W, int 
             if (m == 0)
                 throw platform::Error(pMessage);
         }
-        fit.left = (sizex() - T) / 2;
+        fit.left = CentredX(T);
         fit.first = fit.stretch = m;
     }
     const auto t = std::size_t(p);

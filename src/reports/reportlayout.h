@@ -111,9 +111,24 @@ private:
     };
 
     TZumMetaFileCanvas &Canvas() const;
-    int sizex() const;
-    // The widest ink that, centred on the sheet, stays inside the printable area.
+    // The width the horizontal rules of the layout divide, and where it begins on the sheet:
+    // the sheet's own width, or the width between the page margins where the sheet's would put
+    // ink outside them.
+    int sizex() const { return fFrameWidth; }
+    int FrameLeft() const { return fFrameLeft; }
+    // An eighth of the width in from either side, where the cover, the site page and the
+    // footer begin and end.
+    int PageL() const { return fFrameLeft + sizex() / 8; }
+    int PageR() const { return fFrameLeft + sizex() - sizex() / 8; }
+    // Where a text of width w starts to stand centred in the width.
+    int CentredX(int w) const { return fFrameLeft + (sizex() - w) / 2; }
+    // The widest ink that, centred in the width, stays inside the printable area.
     int CentredWidth() const;
+    // Both passes over the page kinds, on a fresh document.
+    void LayOut(tPrintPages pages);
+    // The printing pass put ink left or right of the printable area.
+    bool InkOutsideMargins() const;
+    void NoteInk(double left, double right);
     void TextOut(int x, int y, const QString &text);
     void Line(int x1, int y1, int x2, int y2);
     int TextWidth(const QString &text, int size, tFontStyles style);
@@ -165,4 +180,9 @@ private:
     std::array<int, 8> fWidestCommonCol{};
     // The pager table's inner margins as the printing pass fitted them.
     tFit fPagerFit;
+    int fFrameLeft = 0;
+    int fFrameWidth = 0;
+    // The leftmost and rightmost point the printing pass drew at.
+    double fInkLeft = 0;
+    double fInkRight = 0;
 };

@@ -185,7 +185,7 @@ void TfrmReports::PrintNewPagerHeader(tPagerCfgSubTitle PagerCfgSubTitle, int &N
     const int y = NewTop + hs;
     if (!CalculatingPageCount) {
         MeasureText(subTitle, kArial, 11, fsBold | fsUnderline, ws, hs);
-        TextOut((sizex() - ws) / 2, y, subTitle);
+        TextOut(CentredX(ws), y, subTitle);
     }
     NewTop = y + 2 * hs;
     if (PagerCfgSubTitle == tPagerCfgSubTitle::stPagerOpts)
@@ -312,7 +312,7 @@ void TfrmReports::PrintNewCallerIDs()
     for (const auto &[id, name] : rows) {
         if (NewTop + p >= BottomLimit) {
             if (setsOnPage == 0 || setsOnPage == K) {
-                edges[0] = sizex() / 8;
+                edges[0] = PageL();
                 edges[1] = edges[0] + widths[0] + 2 * e;
                 edges[2] = edges[1] + widths[1] + 2 * e;
                 PrintNewCallerIDHeader(setTop);
@@ -406,7 +406,7 @@ void TfrmReports::PrintNewFreeText(int p, const QStringList &pLines, const QStri
         widest = 0;
     } else {
         const int quarters = (3 * sizex()) / 4;
-        x = widest > quarters ? (sizex() - widest) / 2 : quarters / 8;
+        x = widest > quarters ? CentredX(widest) : FrameLeft() + quarters / 8;
     }
     int NewTop = BottomLimit + 1;
     for (const QString &line : pLines) {

@@ -35,8 +35,8 @@ void TfrmReports::PrintNewCoverPage()
     const bool landscape = fPrintReport->Orientation() == TPrinterOrientation::poLandscape;
     PrintPageCount = 1;
     ReportTime = Now();
-    const int L = sizex() / 8;
-    const int R = sizex() - sizex() / 8;
+    const int L = PageL();
+    const int R = PageR();
     const int M = (L + R) / 2;
 
     int w = 0;
@@ -44,7 +44,7 @@ void TfrmReports::PrintNewCoverPage()
     const QString heading = Translate(QStringLiteral("Lumetra"));
     MeasureText(heading, kArial, 16, fsBold | fsUnderline, w, h1);
     int y = landscape ? TopMargin : TopMargin + 3 * h1;
-    TextOut((sizex() - w) / 2, y, heading);
+    TextOut(CentredX(w), y, heading);
     const int s = TextWidth(QStringLiteral(" "), 16, fsBold | fsUnderline);
 
     y += landscape ? h1 + h1 / 2 : 2 * h1;
@@ -53,14 +53,14 @@ void TfrmReports::PrintNewCoverPage()
         title += QStringLiteral(" (") + Translate(QStringLiteral("Partial")) + u')';
     int h2 = 0;
     MeasureText(title, kArial, 16, fsBold | fsUnderline, w, h2);
-    TextOut((sizex() - w) / 2, y, title);
+    TextOut(CentredX(w), y, title);
 
     const QString date = Translate(QStringLiteral("Date Printed")) + QStringLiteral(": ") +
                          QLocale().toString(ReportTime.date(), QLocale::ShortFormat);
     int h3 = 0;
     MeasureText(date, kArial, 11, {}, w, h3);
     y += h2 + h3;
-    TextOut((sizex() - w) / 2, y, date);
+    TextOut(CentredX(w), y, date);
     y += landscape ? h3 + h3 / 2 : 4 * h3;
 
     QPen pen = Canvas().Pen();
@@ -101,8 +101,8 @@ void TfrmReports::PrintNewCoverPage()
 void TfrmReports::CoverBlock(const QString &pTitle, const std::array<QString, 7> &pValues, int titleTop,
                              bool firstBlock, int &y)
 {
-    const int L = sizex() / 8;
-    const int R = sizex() - sizex() / 8;
+    const int L = PageL();
+    const int R = PageR();
     const int M = (L + R) / 2;
     const int s = TextWidth(QStringLiteral(" "), 16, fsBold | fsUnderline);
     int w = 0;
@@ -181,10 +181,9 @@ void TfrmReports::PrintNewSummary()
         {"Divert Timeout", minutes(site.DivTimeout())},
         {"Firmware Version", site.MainVersion()},
     };
-    const int L = sizex() / 8;
-    const int R = sizex() - sizex() / 8;
     for (const auto &[label, value] : lines)
-        PrintNewTableLine(Translate(QString::fromLatin1(label)), value, L, sizex() / 2, R, NewTop);
+        PrintNewTableLine(Translate(QString::fromLatin1(label)), value, PageL(), FrameLeft() + sizex() / 2, PageR(),
+                          NewTop);
     PrintNewFooter();
 }
 

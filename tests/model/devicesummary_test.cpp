@@ -427,19 +427,23 @@ TEST_F(DeviceSummaryTest, AValueThatDoesNotFitStopsTheSaveBeforeItsRecord)
     };
     const tCase cases[] = {
         {[this] { summary->Device(1)->SetZone(300); }, [this] { return devices(); },
-         "Cannot send the Zone of device 1 to the panel: 300 must be 0 to 255."},
+         "Cannot send the Zone/Group/Area of device 1 on the Device Summary sheet to the panel: 300 must be 0 to 255."},
         {[this] { summary->Device(1)->SetTextPtr(256); }, [this] { return devices(); },
-         "Cannot send the Text Pointer of device 1 to the panel: 256 must be 0 to 255."},
+         "Cannot send the Place Name of device 1 on the Device Summary sheet to the panel: 256 must be 0 to 255."},
         {[this] { summary->Device(1)->SetDevType(-1); }, [this] { return devices(); },
-         "Cannot send the Device Type of device 1 to the panel: -1 must be 0 to 255."},
+         "Cannot send the Device Type of device 1 on the Device Summary sheet to the panel: -1 must be 0 to 255."},
         {[this] { summary->Device(1)->SetName(QStringLiteral("B\u0151")); }, [this] { return devices(); },
-         "Cannot send the Name of device 1 to the panel: \"B\u0151\" holds a character above code 255."},
+         "Cannot send the Suffix of device 1 on the Device Summary sheet to the panel: \"B\u0151\" holds a "
+         "character above code 255."},
         {[this] { summary->Zone(1)->AreaEqn()->SetIntegerItem(2, 300); }, [this] { return zones(); },
-         "Cannot send term 2 of the Area Eqn of zone 1 to the panel: 300 must be 0 to 255."},
+         "Cannot send term 2 of the Area Equation of zone 1 on the Zone Config sheet to the panel: 300 must be 0 "
+         "to 255."},
         {[this] { summary->Zone(1)->DeviceEqn()->SetIntegerItem(8, 65536); }, [this] { return zones(); },
-         "Cannot send term 8 of the Device Eqn of zone 1 to the panel: 65536 must be 0 to 65535."},
+         "Cannot send term 8 of the Device Equation of zone 1 on the Zone Config sheet to the panel: 65536 must be "
+         "0 to 65535."},
         {[this] { summary->Group(1)->Divert()->SetIntegerItem(1, 256); }, [this] { return groups(); },
-         "Cannot send term 1 of the Divert of group 1 to the panel: 256 must be 0 to 255."},
+         "Cannot send term 1 of the Divert to Groups of group 1 on the Group Config sheet to the panel: 256 must "
+         "be 0 to 255."},
     };
     for (const tCase &c : cases) {
         auto fresh = NewRootProperty<tLDeviceSummary>(QStringLiteral("Device Summary Page"), nullptr);
@@ -463,7 +467,8 @@ TEST_F(DeviceSummaryTest, AValueThatDoesNotFitLaterStopsTheSaveThere)
     EXPECT_TRUE(summary->StartSave(&sender));
     EXPECT_TRUE(summary->ContinueSave(&sender));
     EXPECT_EQ(ErrorOf([&] { summary->ContinueSave(&sender); }),
-              "Cannot send the Zone of device 3 to the panel: 256 must be 0 to 255.");
+              "Cannot send the Zone/Group/Area of device 3 on the Device Summary sheet to the panel: 256 must be 0 "
+              "to 255.");
     EXPECT_EQ(sender.Sent.size(), 2);
     EXPECT_EQ(status.Ticked, (QList<int>{0, 0}));
 }

@@ -324,22 +324,27 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
     struct Case { std::function<void()> set; int sentBefore; int line; const char *message; };
     const Case cases[] = {
         {[&] { CapCode(2, 2)->SetDayPagerString("00200"); }, 1, 1,
-         "Cannot send the Day Pager String of area B, Call to the panel: \"00200\" must have 7 characters."},
+         "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" must have 7 "
+         "characters."},
         {[&] { CapCode(26, 6)->SetNightPagerString("00200001"); }, 25, 1,
-         "Cannot send the Night Pager String of area Z, Attack to the panel: \"00200001\" must have 7 characters."},
+         "Cannot send the Night Attack code of area Z on the Paging  Config sheet to the panel: \"00200001\" must "
+         "have 7 characters."},
         // A site file may hold fewer areas or tone types than the panel.
         {[&] { page->CapCodes()->SetMax(2); }, 2, 1,
          "Cannot send the cap codes of area C to the panel: the site holds none."},
         {[&] { page->CapCodes()->GetItem(4)->SetMax(3); }, 3, 1,
          "Cannot send the cap codes of area D, Assist to the panel: the site holds none."},
         {[&] { page->ToneTypeList()->SetMax(5); }, 26, 2, "Cannot send the tones of Attack to the panel: the site holds none."},
-        {[&] { page->SetRepageTime(300); }, 26, 2, "Cannot send the Repage Time 300 to the panel: it must be 0 to 255."},
-        {[&] { page->SetRepageTime(-1); }, 26, 2, "Cannot send the Repage Time -1 to the panel: it must be 0 to 255."},
+        {[&] { page->SetRepageTime(300); }, 26, 2, "Cannot send the Pager Repeat Interval 300 on the Paging  "
+                                                   "Config sheet to the panel: it must be 0 to 255."},
+        {[&] { page->SetRepageTime(-1); }, 26, 2, "Cannot send the Pager Repeat Interval -1 on the Paging  Config "
+                                                  "sheet to the panel: it must be 0 to 255."},
         {[&] { page->SetPagingMode(tPagingMode(256)); }, 27, 0,
-         "Cannot send the Paging Mode 256 to the panel: it must be 0 to 255."},
-        {[&] { page->SetPagerLevel(-2); }, 28, 3, "Cannot send the Pager Level -2 to the panel: it must be 0 to 255."},
+         "Cannot send the Paging 256 on the Paging  Config sheet to the panel: it must be 0 to 255."},
+        {[&] { page->SetPagerLevel(-2); }, 28, 3, "Cannot send the Radio Pager -2 on the Paging  Config sheet to "
+                                                  "the panel: it must be 0 to 255."},
         {[&] { page->SetDECTProtocol(tDECTProtocol(-1)); }, 29, 4,
-         "Cannot send the DECT Protocol -1 to the panel: it must be 0 to 255."},
+         "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 255."},
     };
     for (const Case &c : cases) {
         auto fresh = NewRootProperty<tLPagingConfig>(QStringLiteral("Paging Config Page"), nullptr);

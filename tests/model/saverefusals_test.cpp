@@ -58,16 +58,24 @@ TEST_F(SaveRefusals, EveryValueThatCannotGoIsFoundInSaveOrderAndNothingHappens)
 
     EXPECT_EQ(Data.SaveRefusals(),
               QStringList({
-                  "Cannot send the Text Pointer of device 20 to the panel: 300 must be 0 to 255.",
-                  "Cannot send the Zone of device 21 to the panel: 256 must be 0 to 255.",
-                  "Cannot send term 3 of the Area Eqn of zone 2 to the panel: 300 must be 0 to 255.",
-                  "Cannot send term 1 of the Divert of group 4 to the panel: 256 must be 0 to 255.",
+                  "Cannot send the Place Name of device 20 on the Device Summary sheet to the panel: 300 must be 0 "
+                  "to 255.",
+                  "Cannot send the Zone/Group/Area of device 21 on the Device Summary sheet to the panel: 256 must "
+                  "be 0 to 255.",
+                  "Cannot send term 3 of the Area Equation of zone 2 on the Zone Config sheet to the panel: 300 "
+                  "must be 0 to 255.",
+                  "Cannot send term 1 of the Divert to Groups of group 4 on the Group Config sheet to the panel: "
+                  "256 must be 0 to 255.",
                   "Cannot send custom place name 9 to the panel: \"Sixteen chars!!!\" is longer than 13 characters.",
-                  "AL2 Code \"33\" cannot be sent to the panel: it must have 4 characters",
-                  "Night Mode Time \"24:00\" cannot be sent to the panel: it must be a time of day from 00:00 to 23:59",
-                  "Cannot send the Day Pager String of area B, Call to the panel: \"00200\" must have 7 characters.",
-                  "Cannot send the Repage Time 300 to the panel: it must be 0 to 255.",
-                  "Cannot send the DECT Protocol -1 to the panel: it must be 0 to 255.",
+                  "User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must have 4 "
+                  "characters",
+                  "Night Mode starts at \"24:00\" on the Site Config sheet cannot be sent to the panel: it must be "
+                  "a time of day from 00:00 to 23:59",
+                  "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" "
+                  "must have 7 characters.",
+                  "Cannot send the Pager Repeat Interval 300 on the Paging  Config sheet to the panel: it must be "
+                  "0 to 255.",
+                  "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 255.",
               }));
     EXPECT_EQ(Status.Calls, callsBefore) << "no line ticked, no progress shown";
     EXPECT_TRUE(Whole.CopyTime) << "the clock was not sent, so the box stays checked";
@@ -88,8 +96,10 @@ TEST_F(SaveRefusals, OnlyRecordsThatTakePartAreChecked)
 
     // One page checks only its own records.
     EXPECT_EQ(Data.SiteCfg()->SaveRefusals(),
-              QStringList({"AL2 Code \"33\" cannot be sent to the panel: it must have 4 characters",
-                           "Night Mode Time \"24:00\" cannot be sent to the panel: it must be a time of day from 00:00 to 23:59"}));
+              QStringList({"User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must "
+                           "have 4 characters",
+                           "Night Mode starts at \"24:00\" on the Site Config sheet cannot be sent to the panel: "
+                           "it must be a time of day from 00:00 to 23:59"}));
     EXPECT_EQ(Data.DeviceSummary()->Devices()->SaveRefusals().size(), 2);
 }
 

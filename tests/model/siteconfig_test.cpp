@@ -452,29 +452,37 @@ TEST_F(SiteConfigTest, AValueThatDoesNotFitItsRecordStopsTheSaveNamingTheSetting
     };
     const Case cases[] = {
         {[](tLSiteConfig *p) { p->SetAttackCode(""); }, 0,
-         "Attack Code \"\" cannot be sent to the panel: it must have 4 characters"},
+         "Attack Reset Code \"\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters"},
         {[](tLSiteConfig *p) { p->SetAL2Code("331"); }, 1,
-         "AL2 Code \"331\" cannot be sent to the panel: it must have 4 characters"},
+         "User (AL2) Code \"331\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters"},
         {[](tLSiteConfig *p) { p->SetAL3Code("12311"); }, 1,
-         "AL3 Code \"12311\" cannot be sent to the panel: it must have 4 characters"},
+         "Engineer (AL3) Code \"12311\" on the Site Config sheet cannot be sent to the panel: it must have 4 "
+         "characters"},
         {[](tLSiteConfig *p) { p->SetCallCode("DAD"); }, 2,
-         "Call Code \"DAD\" cannot be sent to the panel: it must have 4 characters"},
+         "Call Reset Code \"DAD\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters"},
         {[](tLSiteConfig *p) { p->SetNightModeTime("24:00"); }, 3,
-         "Night Mode Time \"24:00\" cannot be sent to the panel: it must be a time of day from 00:00 to 23:59"},
+         "Night Mode starts at \"24:00\" on the Site Config sheet cannot be sent to the panel: it must be a time "
+         "of day from 00:00 to 23:59"},
         {[](tLSiteConfig *p) { p->SetDayModeTime("07:60"); }, 3,
-         "Day Mode Time \"07:60\" cannot be sent to the panel: it must be a time of day from 00:00 to 23:59"},
+         "Night Mode ends at \"07:60\" on the Site Config sheet cannot be sent to the panel: it must be a time of "
+         "day from 00:00 to 23:59"},
         {[](tLSiteConfig *p) { p->SetDayModeTime("7:30"); }, 3,
-         "Day Mode Time \"7:30\" cannot be sent to the panel: it must be a time of day from 00:00 to 23:59"},
+         "Night Mode ends at \"7:30\" on the Site Config sheet cannot be sent to the panel: it must be a time of "
+         "day from 00:00 to 23:59"},
         {[](tLSiteConfig *p) { p->SetNightModeTime("ab:cd"); }, 3,
-         "Night Mode Time \"ab:cd\" cannot be sent to the panel: it must be a time of day from 00:00 to 23:59"},
+         "Night Mode starts at \"ab:cd\" on the Site Config sheet cannot be sent to the panel: it must be a time "
+         "of day from 00:00 to 23:59"},
         {[](tLSiteConfig *p) { p->SetAccTimeout(256); }, 4,
-         "Acc Timeout \"256\" cannot be sent to the panel: it must be a number from 0 to 255"},
+         "Call Accept Timeout \"256\" on the Site Config sheet cannot be sent to the panel: it must be a number "
+         "from 0 to 255"},
         {[](tLSiteConfig *p) { p->SetDivTimeout(-1); }, 4,
-         "Div Timeout \"-1\" cannot be sent to the panel: it must be a number from 0 to 255"},
+         "Divert Timeout \"-1\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 "
+         "to 255"},
         {[](tLSiteConfig *p) { Child(p, "Timeouts")->Entry(0)->SetValue("x"); }, 4,
-         "Acc Timeout \"x\" cannot be sent to the panel: it must be a number from 0 to 255"},
+         "Call Accept Timeout \"x\" on the Site Config sheet cannot be sent to the panel: it must be a number from "
+         "0 to 255"},
         {[](tLSiteConfig *p) { p->SetLoggerSetting(258); }, 5,
-         "Logger Setting \"258\" cannot be sent to the panel: it must be a number from 0 to 257"},
+         "Print Log \"258\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 257"},
     };
     for (const Case &c : cases) {
         tSitePage t;

@@ -2,6 +2,7 @@
 #include "reportfixture.h"
 
 #include "model/populatedsite.h"
+#include "platform/exception.h"
 #include "reports/metafilecanvas.h"
 #include "reports/previewprinter.h"
 #include "reports/qprinterport.h"
@@ -14,6 +15,9 @@
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -145,53 +149,119 @@ namespace {
 
 class PdfReport : public report_testing::ReportFixture
 {
+protected:
+    static constexpr tPrintPages kEveryPage =
+        ppSummary | ppLoopCfg | ppZoneCfg | ppGroupCfg | ppPagerCfg | ppCallerIDs | ppComments | ppLog;
+
+    // A site with every table filled and comment and log lines wider than the sheet.
+    void PopulateWithLongComments()
+    {
+        model_testing::Populate(&Site());
+        QStringList comments = {QStringLiteral("first note")};
+        comments << QStringList(40, QStringLiteral("Riser cupboard beside the lift")).join(u' ');
+        Site().Comments()->AssignFrom(comments);
+        log.lines = comments;
+    }
 };
 
 } // namespace
 
 // A PDF file has no unprintable margin: the report keeps inside the set-up margins instead (the
 // usual 6 mm unless the user entered others), so no rule or text touches the sheet edge.
-TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMargins)
+// Margins wider than the sheet's own layout keeps lay the report out between them; a table
+// that does not fit between them stops the report with its message, as on a narrow sheet.
+TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMarginsOnAllFourSides)
 {
-    model_testing::Populate(&Site());
-    QStringList comments = {QStringLiteral("first note")};
-    comments << QStringList(40, QStringLiteral("Riser cupboard beside the lift")).join(u' ');
-    Site().Comments()->AssignFrom(comments);
-    log.lines = comments;
+    PopulateWithLongComments();
     testing_support::TempFolder folder;
     struct Case
     {
         QPageLayout::Orientation orientation;
         double entered; // margins entered in the printer set-up, 0 for none
         double kept;
+        tPrintPages pages;
     };
-    const Case cases[] = {{QPageLayout::Portrait, 0, 6}, {QPageLayout::Landscape, 0, 6}, {QPageLayout::Portrait, 20, 20}};
+    // The pager table's eight columns need more than the 130 mm between 40 mm margins on an
+    // upright A4 sheet.
+    const tPrintPages noPager = kEveryPage & ~tPrintPages(ppPagerCfg);
+    const Case cases[] = {{QPageLayout::Portrait, 0, 6, kEveryPage},   {QPageLayout::Landscape, 0, 6, kEveryPage},
+                          {QPageLayout::Portrait, 20, 20, kEveryPage}, {QPageLayout::Portrait, 40, 40, noPager},
+                          {QPageLayout::Landscape, 40, 40, kEveryPage}};
     for (const Case &c : cases) {
         TQPrinterPort port;
         port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
         ASSERT_TRUE(port.Printer()->pageLayout().minimumMargins().isNull());
         port.Printer()->setPageOrientation(c.orientation);
         if (c.entered > 0)
-            port.Printer()->setPageMargins({c.entered, c.entered, c.entered, c.entered}, QPageLayout::Millimeter);
+            port.SetPageSetupMargins({c.entered, c.entered, c.entered, c.entered});
         TfrmReports report(data, &port);
-        report.PrintNew(ppSummary | ppLoopCfg | ppZoneCfg | ppGroupCfg | ppPagerCfg | ppCallerIDs | ppComments | ppLog);
+        report.PrintNew(c.pages);
         report.ShowThePunter({});
         const TPreviewPrinter &pp = report.PrintReport();
         // The rules are centred on the lines they are drawn at: the outer half of the 4-pixel pen
         // of a rule on the margin line is the only ink beyond it.
-        const int margin = int(c.kept * pp.PixelsPerInchX() / 25.4) - 2;
-        const QRect inside(margin, margin, pp.PageWidth() - 2 * margin, pp.PageHeight() - 2 * margin);
-        ASSERT_GT(pp.LastAvailPage(), 8);
+        // The sheet as the PDF file has it, in millimetres.
+        const QSizeF sheet = port.Printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        const auto pixels = [&](double mm) { return int(std::floor(mm * pp.PixelsPerInchX() / 25.4)); };
+        const int margin = pixels(c.kept) - 2;
+        const QRect inside(QPoint(margin, margin),
+                           QPoint(pixels(sheet.width() - c.kept) + 2, pixels(sheet.height() - c.kept) + 2));
+        ASSERT_GT(pp.LastAvailPage(), 7);
         for (int i = 0; i < pp.LastAvailPage(); ++i) {
-            QRect ink = pp.GetMetaFile(i).boundingRect();
-            // A table wider than three quarters of the sheet is centred on it, whatever margins
-            // were entered; the usual ones hold it.
-            if (c.entered > 0)
-                ink.setLeft(inside.left()), ink.setRight(inside.right());
-            EXPECT_TRUE(inside.contains(ink)) << "page " << i + 1 << " orientation " << c.orientation << ": ink "
-                                              << ink.left() << ',' << ink.top() << ' ' << ink.right() << ','
-                                              << ink.bottom() << " outside " << inside.right() << ','
+            const QRect ink = pp.GetMetaFile(i).boundingRect();
+            EXPECT_TRUE(inside.contains(ink)) << "page " << i + 1 << " orientation " << c.orientation << " margins "
+                                              << c.kept << ": ink " << ink.left() << ',' << ink.top() << ' '
+                                              << ink.right() << ',' << ink.bottom() << " outside " << inside.left()
+                                              << ',' << inside.top() << ' ' << inside.right() << ','
                                               << inside.bottom();
         }
+        // Wide margins lay the tables out in the width between them: a narrow one an eighth of it in.
+        if (c.kept == 40) {
+            const int printable = pp.PrintableWidth();
+            EXPECT_EQ(report.ColPos(TfrmReports::tblZone, 0), pp.OffsetX() + printable / 8);
+        }
     }
+    TQPrinterPort port;
+    port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
+    port.SetPageSetupMargins({40, 40, 40, 40});
+    TfrmReports report(data, &port);
+    try {
+        report.PrintNew(kEveryPage);
+        ADD_FAILURE() << "the pager table was laid out in 130 mm";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(platform::exceptionMessage(e), QStringLiteral("Page width too narrow to print pager report"));
+    }
+}
+
+// Margins the sheet's own layout already keeps inside move nothing: every text and rule stands
+// where it stands with the usual margins, the tables an eighth of the sheet in.
+TEST_F(PdfReport, MarginsInsideTheSheetsOwnLayoutMoveNothingAcross)
+{
+    model_testing::Populate(&Site());
+    Site().Comments()->AssignFrom({QStringLiteral("Riser cupboard beside the lift")});
+    log.lines = {QStringLiteral("Zone 3 call accepted")};
+    testing_support::TempFolder folder;
+    const auto across = [&](double margins) {
+        TQPrinterPort port;
+        port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
+        port.SetPageSetupMargins({margins, margins, margins, margins});
+        TfrmReports report(data, &port);
+        report.PrintNew(kEveryPage);
+        report.ShowThePunter({});
+        const TPreviewPrinter &pp = report.PrintReport();
+        EXPECT_EQ(report.ColPos(TfrmReports::tblDevice, 0), pp.PageWidth() / 8);
+        EXPECT_EQ(report.ColPos(TfrmReports::tblGroup, 0), pp.PageWidth() / 8);
+        std::set<int> xs;
+        for (int i = 0; i < pp.LastAvailPage(); ++i) {
+            const RecordedPage page = PlayPage(pp.GetMetaFile(i));
+            for (const TextRun &run : page.runs)
+                xs.insert(run.x);
+            for (const QLineF &line : page.lines)
+                xs.insert(int(std::lround(line.x1())));
+        }
+        return xs;
+    };
+    const std::set<int> usual = across(TQPrinterPort::kUsualMargin);
+    EXPECT_EQ(across(10), usual);
+    EXPECT_GT(usual.size(), 20u);
 }

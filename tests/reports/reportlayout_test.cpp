@@ -172,7 +172,10 @@ TEST_F(ReportLayout, ColumnsFitByThePageWidth)
         {narrow, (narrow - t) / 2, {halved, halved, halved}},
     };
     for (const Case &c : cases) {
+        // A printer that prints to the sheet's edges: the sheet's own rule places the columns.
         printer.metrics.sizex = c.sizex;
+        printer.metrics.offx = 0;
+        printer.printableSize = QSize(c.sizex, printer.metrics.sizey - 2 * printer.metrics.offy);
         TfrmReports report(data, &printer);
         report.PrintNew(ppZoneCfg);
         int edge = c.left;

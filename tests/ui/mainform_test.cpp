@@ -1,6 +1,7 @@
 // The main window's life cycle, caption, undo wiring, version switches, history, page switching
 // and new setup, offscreen with scripted boxes and dialogs.
 
+#include "controls/stringgrid.h"
 #include "framework/registry.h"
 #include "framework/textrules.h"
 #include "framework/savedialog.h"
@@ -12,13 +13,17 @@
 #include "model/populatedsite.h"
 #include "model/loopdevices.h"
 #include "model/pagingmode.h"
+#include "model/settinglabels.h"
 #include "model/siteconfig.h"
 #include "reports/printdialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QFile>
+#include <QLabel>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -81,6 +86,30 @@ TEST_F(MainFormTest, WithoutACfgFileTheWindowStartsOnTheSiteSheetWithANewSetup)
     EXPECT_FALSE(Action("FileSaveItem")->isEnabled());
     // No CFG file: the device-name index is 9.
     EXPECT_EQ(Site().Device()->Item(1)->TextPtr(), 9);
+}
+
+// A message names a setting by the label it has on its sheet and by that sheet's caption: each
+// label the messages use stands on the tab so captioned, as a label, a check box or a heading.
+TEST_F(MainFormTest, EverySettingLabelAMessageUsesStandsOnItsSheet)
+{
+    QTabWidget *tabs = Form->ConfigPages();
+    for (const tSettingLabel &entry : SettingLabels()) {
+        SCOPED_TRACE(entry.Key);
+        QWidget *sheet = nullptr;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QLatin1String(entry.Sheet))
+                sheet = tabs->widget(i);
+        ASSERT_NE(sheet, nullptr) << "no sheet captioned " << entry.Sheet;
+        QStringList shown;
+        for (const QLabel *label : sheet->findChildren<QLabel *>())
+            shown << label->text();
+        for (const QAbstractButton *button : sheet->findChildren<QAbstractButton *>())
+            shown << button->text();
+        for (const platform::StringGrid *grid : sheet->findChildren<platform::StringGrid *>())
+            for (int col = 0; col < grid->columnCount(); ++col)
+                shown << grid->Cells(col, 0);
+        EXPECT_TRUE(shown.contains(QLatin1String(entry.Label))) << entry.Label << " is not on " << entry.Sheet;
+    }
 }
 
 TEST_F(MainFormTest, TheCaptionFollowsTheFileNameAndItsDirtyState)

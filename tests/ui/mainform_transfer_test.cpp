@@ -324,7 +324,11 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
     };
     const tCase cases[] = {
         {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAL2Code(QStringLiteral("33")); },
-         QStringLiteral("AL2 Code \"33\" cannot be sent to the panel: it must have 4 characters")},
+         QStringLiteral("User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must have "
+                        "4 characters")},
+        {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(300); },
+         QStringLiteral("Call Accept Timeout \"300\" on the Site Config sheet cannot be sent to the panel: it must "
+                        "be a number from 0 to 255")},
         {nullptr,
          [](tLAllCfgData &d) {
              d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames()->Item(8)->SetName(
@@ -333,7 +337,8 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
          QStringLiteral("Cannot send custom place name 9 to the panel: \"Sixteen chars!!!\" is longer than 13 "
                         "characters.")},
         {nullptr, [](tLAllCfgData &d) { d.DeviceSummary()->Device(20)->SetTextPtr(300); },
-         QStringLiteral("Cannot send the Text Pointer of device 20 to the panel: 300 must be 0 to 255.")},
+         QStringLiteral("Cannot send the Place Name of device 20 on the Device Summary sheet to the panel: 300 "
+                        "must be 0 to 255.")},
     };
     Sim.setFirmwareVersion("10A00");
     Site().SetMainVersion(QStringLiteral("10A00"));
@@ -372,7 +377,8 @@ TEST_F(MainFormTransfer, MoreThanTenRefusedValuesAreListedTenAndCounted)
     const PanelStore before = Sim.store();
     QStringList listed;
     for (int device = 1; device <= 10; ++device)
-        listed << QStringLiteral("Cannot send the Text Pointer of device %1 to the panel: %2 must be 0 to 255.")
+        listed << QStringLiteral("Cannot send the Place Name of device %1 on the Device Summary sheet to the "
+                                 "panel: %2 must be 0 to 255.")
                       .arg(device)
                       .arg(255 + device);
     Messages.expect(QStringLiteral("Nothing was sent to the panel: 13 settings cannot be sent.\n\n") + listed.join(u'\n')
@@ -393,7 +399,8 @@ TEST_F(MainFormTransfer, ARecordTheVersionSwitchesOnIsCheckedBeforeTheFirstRecor
     Site().AllCfgData()->PagingConfig()->SetDECTProtocol(tDECTProtocol(-1));
     const PanelStore before = Sim.store();
     Messages.expect(QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n"
-                                   "Cannot send the DECT Protocol -1 to the panel: it must be 0 to 255.\n\n"
+                                   "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it "
+                                   "must be 0 to 255.\n\n"
                                    "The panel keeps its configuration as it was."));
     Form->btnSaveAllToPanelClick();
     EXPECT_TRUE(WaitForEnd());
@@ -414,7 +421,8 @@ TEST_F(MainFormTransfer, AValueSpoiledDuringTheSaveStopsItThereAndSaysSo)
         if (pFrame.type == 'J' && pFrame.data.at(0) == 5)
             Site().AllCfgData()->DeviceSummary()->Device(200)->SetTextPtr(300);
     };
-    Messages.expect(QStringLiteral("Cannot send the Text Pointer of device 200 to the panel: 300 must be 0 to 255.\n\n"
+    Messages.expect(QStringLiteral("Cannot send the Place Name of device 200 on the Device Summary sheet to the "
+                                   "panel: 300 must be 0 to 255.\n\n"
                                    "The save stopped before this record: it and the records after it were not sent, "
                                    "so the panel holds part of the new configuration."));
     Form->btnSaveAllToPanelClick();
