@@ -80,12 +80,12 @@ void TAboutBox::FitCaption()
 {
     if (!fCaptionRoom)
         return;
-    // Title bars show the caption in a bold face of about the window's size; the bar's icon and
-    // its three buttons take about a bar's height each.
+    // Title bars show the caption in a bold face of about the window's size; the bar's icon, its
+    // three buttons and the spaces round them and the caption take about six bar heights.
     QFont bold = font();
     bold.setBold(true);
     const int barHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 4 * barHeight;
+    const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 6 * barHeight;
     const QMargins margins = layout()->contentsMargins();
     fCaptionRoom->changeSize(qMax(0, wanted - margins.left() - margins.right()), 0, QSizePolicy::Fixed,
                              QSizePolicy::Fixed);
