@@ -397,8 +397,8 @@ public:
 
 TEST_F(MainFormPlacement, TheStoredFramePlaceIsTakenBeforeTheWindowIsMadeAndStoredAgainOnClosing)
 {
-    // A window made before it is placed takes the place as its client area's while the window
-    // manager has not framed it yet, and opens a title bar's height lower than it was closed.
+    // A window placed only once it is made, before the window manager has framed it, takes the
+    // place as its client area's and opens a title bar's height lower than it was closed.
     StorePlace(45, 37, 700, 500);
     Make();
     tMadeAt made;
