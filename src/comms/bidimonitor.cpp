@@ -1,6 +1,7 @@
 #include "comms/bidimonitor.h"
 
 #include "controls/dravixstringgrid.h"
+#include "platform/qtwindowplacement.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -195,6 +196,21 @@ QFrame *TFormBiDiMonitor::BuildSide(QLabel *&pCaption, TDravixStringGrid *&pHex,
 void TFormBiDiMonitor::SetMonitorVisible(bool pVisible)
 {
     setVisible(pVisible);
+}
+
+void TFormBiDiMonitor::setVisible(bool visible)
+{
+    // Left to the window manager, the window opens wherever there is room beside the main
+    // window, which can be below the screen's edge.
+    if (visible && !isVisible()) {
+        if (fPlaced) {
+            platform::KeepOnScreen(*this);
+        } else {
+            platform::CentreOnScreen(*this);
+            fPlaced = true;
+        }
+    }
+    QWidget::setVisible(visible);
 }
 
 void TFormBiDiMonitor::SetTxCaption(const QString &pValue)

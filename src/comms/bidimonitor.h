@@ -26,6 +26,9 @@ public:
     ~TFormBiDiMonitor() override;
 
     void SetMonitorVisible(bool pVisible) override;
+    // The first showing centres the window on the screen; every showing keeps it inside the
+    // screen's free area, wherever it was left.
+    void setVisible(bool visible) override;
 
     QString TxCaption() const { return Tx()->Caption(); }
     void SetTxCaption(const QString &pValue);
@@ -61,6 +64,7 @@ private:
     QFrame *BuildSide(QLabel *&pCaption, TDravixStringGrid *&pHex, TDravixStringGrid *&pASCII);
     void FitDataColumn(TDravixStringGrid *pGrid, int pNonClientWidth);
 
+    bool fPlaced = false;
     int fNonClientWidthRxVKP = 0;
     int fNonClientWidthTxVKP = 0;
     // The decoders' view of the four grids.

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -209,6 +210,17 @@ void StringGrid::SetCells(int ACol, int ARow, const QString &pText)
         cell->setText(pText);
     else
         setItem(ARow, ACol, new QTableWidgetItem(pText));
+}
+
+int StringGrid::TextColWidth(const QString &pText) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = pText;
+    const int cell = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    // The grid line is drawn in the column's last pixel.
+    return cell + (showGrid() ? 1 : 0);
 }
 
 void StringGrid::SetDefaultColWidth(int pWidth)

@@ -36,6 +36,8 @@ public:
 
     int ColWidths(int ACol) const { return columnWidth(ACol); }
     void SetColWidths(int ACol, int pWidth) { setColumnWidth(ACol, pWidth); }
+    // The narrowest column in which pText shows whole in a data cell.
+    int TextColWidth(const QString &pText) const;
     int DefaultColWidth() const { return fDefaultColWidth; }
     // Sets every column to the width.
     void SetDefaultColWidth(int pWidth);

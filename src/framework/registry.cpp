@@ -196,6 +196,7 @@ void TPexRegistry::RestoreMainWindowParms(platform::WindowPlacement *pMainWindow
 {
     if (!pMainWindow)
         return;
+    bool placed = false;
     // A missing or unreadable value ends the restoring, keeping what was applied before it.
     try {
         const QString state = ReadString(kStateName);
@@ -203,6 +204,7 @@ void TPexRegistry::RestoreMainWindowParms(platform::WindowPlacement *pMainWindow
             pMainWindow->SetState(platform::WindowState::Maximized);
         } else if (state == kNormal) {
             pMainWindow->SetState(platform::WindowState::Normal);
+            placed = true;
             pMainWindow->SetTop(ReadInteger(kTopName));
             pMainWindow->SetLeft(ReadInteger(kLeftName));
             pMainWindow->SetWidth(ReadInteger(kWidthName));
@@ -210,4 +212,7 @@ void TPexRegistry::RestoreMainWindowParms(platform::WindowPlacement *pMainWindow
         }
     } catch (const platform::Error &) {
     }
+    // What was applied may put the window off the screens of today.
+    if (placed)
+        pMainWindow->KeepOnScreen();
 }

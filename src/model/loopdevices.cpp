@@ -145,6 +145,11 @@ void TLDeviceType::SetDeviceEnabledAsChar(QChar pValue)
 
 // --- TLDeviceTypeList ----------------------------------------------------------------------
 
+int TLDeviceTypeList::TypeCount()
+{
+    return int(DeviceTypes.size());
+}
+
 QString TLDeviceTypeList::FullDeviceName(int Index)
 {
     const tDeviceTypeInfo *info = TypeInfo(Index);

@@ -65,6 +65,8 @@ public:
     TLDeviceType *Item(int Index) const { return GetItem(Index); }
     int Max_Device_Type() const { return Max(); }
 
+    // The device types are 0 to TypeCount() - 1.
+    static int TypeCount();
     // The names of device type Index (a type, not a device); empty for a number that is no type.
     static QString FullDeviceName(int Index);
     static QString ShortDeviceName(int Index);

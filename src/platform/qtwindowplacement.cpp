@@ -1,6 +1,6 @@
 #include "platform/qtwindowplacement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -39,6 +39,7 @@ void QtWindowPlacement::SetTop(int value) { m_window->move(m_window->x(), value)
 void QtWindowPlacement::SetLeft(int value) { m_window->move(value, m_window->y()); }
 void QtWindowPlacement::SetWidth(int value) { m_window->resize(value, m_window->height()); }
 void QtWindowPlacement::SetHeight(int value) { m_window->resize(m_window->width(), value); }
+void QtWindowPlacement::KeepOnScreen() { platform::KeepOnScreen(*m_window); }
 
 namespace {
 
@@ -50,6 +51,48 @@ QMargins FrameMargins(const QWidget &window)
             outer.bottom() - inner.bottom()};
 }
 
+// The window's own frame once the window manager has put one round it; until then the frame of
+// the window that owns it, or of the active window, as the one it will most likely get.
+QMargins ExpectedFrameMargins(const QWidget &window)
+{
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull() && window.parentWidget())
+        frame = FrameMargins(*window.parentWidget()->window());
+    if (frame.isNull() && QApplication::activeWindow() && QApplication::activeWindow() != &window)
+        frame = FrameMargins(*QApplication::activeWindow());
+    return frame;
+}
+
+// A window's position is its frame's.
+QRect OuterRect(const QWidget &window, const QMargins &frame)
+{
+    return {window.pos(), window.size().grownBy(frame)};
+}
+
+void PlaceOuterRect(QWidget &window, const QRect &outer, const QMargins &frame)
+{
+    if (outer.size() != window.size().grownBy(frame))
+        window.resize(outer.size().shrunkBy(frame));
+    window.move(outer.topLeft());
+}
+
+const QScreen *ScreenOf(const QRect &outer)
+{
+    if (const QScreen *screen = QGuiApplication::screenAt(outer.center()))
+        return screen;
+    const QScreen *best = QGuiApplication::primaryScreen();
+    qint64 bestOverlap = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry() & outer;
+        const qint64 overlap = qint64(common.width()) * common.height();
+        if (overlap > bestOverlap) {
+            best = screen;
+            bestOverlap = overlap;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 void CentreOnScreen(QWidget &window)
@@ -59,13 +102,22 @@ void CentreOnScreen(QWidget &window)
     const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QMargins frame = FrameMargins(window);
-    if (frame.isNull() && window.parentWidget())
-        frame = FrameMargins(*window.parentWidget()->window());
-    QRect outer = window.geometry().marginsAdded(frame);
+    const QMargins frame = ExpectedFrameMargins(window);
+    QRect outer = OuterRect(window, frame);
     outer.moveCenter(screen->availableGeometry().center());
-    // A window's position is its frame's.
-    window.move(outer.topLeft());
+    PlaceOuterRect(window, KeepInside(outer, screen->availableGeometry()), frame);
+}
+
+void KeepOnScreen(QWidget &window)
+{
+    const QMargins frame = ExpectedFrameMargins(window);
+    const QRect outer = OuterRect(window, frame);
+    const QScreen *screen = ScreenOf(outer);
+    if (!screen)
+        return;
+    const QRect inside = KeepInside(outer, screen->availableGeometry());
+    if (inside != outer)
+        PlaceOuterRect(window, inside, frame);
 }
 
 } // namespace platform

@@ -11,6 +11,11 @@ namespace platform {
 // A top-level widget seen as a window placement: top and left are the frame's position, width
 // and height the window's size without its frame, so that a stored placement restores the
 // same window.
+//
+// Set the place before the window is first shown. Until the window system has made the window,
+// Qt takes a position as the frame's and asks the window manager to put the frame there; a
+// window already made but not yet framed (as it is inside its first show event) would take it
+// as its client area's and open lower and further right by the frame's size.
 class QtWindowPlacement final : public WindowPlacement
 {
 public:
@@ -27,14 +32,20 @@ public:
     void SetLeft(int value) override;
     void SetWidth(int value) override;
     void SetHeight(int value) override;
+    void KeepOnScreen() override;
 
 private:
     QPointer<QWidget> m_window;
 };
 
-// Centres a window on the free area of its screen. Before its first showing the window first
-// takes the size showing would give it; its frame, which the window manager adds only once the
-// window is shown, is taken to be the frame of the window that owns it.
+// Centres a window on the free area of its screen, made smaller where it would not fit. Before
+// its first showing the window first takes the size showing would give it; its frame, which the
+// window manager adds only once the window is shown, is taken to be the frame of the window that
+// owns it, or of the active window.
 void CentreOnScreen(QWidget &window);
+
+// Moves a window, and makes it smaller where it would not fit, so that its frame lies inside the
+// free area of the screen it is mostly on; a window off every screen comes to the primary one.
+void KeepOnScreen(QWidget &window);
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+class QRect;
+
 namespace platform {
 
 enum class WindowState { Normal, Minimized, Maximized };
@@ -23,6 +25,14 @@ public:
     virtual void SetLeft(int value) = 0;
     virtual void SetWidth(int value) = 0;
     virtual void SetHeight(int value) = 0;
+
+    // Brings the frame inside the free area of a screen: a stored place may come from another
+    // screen set-up or a hand-edited store, and a title bar off the screen cannot be dragged back.
+    virtual void KeepOnScreen() = 0;
 };
+
+// The frame moved, and where it is larger than the area made smaller, so that it lies inside
+// the area; a frame already inside stays as it is.
+QRect KeepInside(const QRect &pFrame, const QRect &pArea);
 
 } // namespace platform

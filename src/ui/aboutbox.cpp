@@ -4,6 +4,7 @@
 #include "platform/qtwindowplacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,11 +40,15 @@ TAboutBox::TAboutBox(QWidget *parent, const QString &pFileVersion)
     buttons->addWidget(OKButton);
     buttons->addStretch();
     layout->addLayout(buttons, 2, 0, 1, 2);
+    // Shares the buttons' row, so that it widens the box without heightening it.
+    fCaptionRoom = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addItem(fCaptionRoom, 2, 0, 1, 2);
     layout->setHorizontalSpacing(16);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate(pFileVersion.isEmpty() ? QStringLiteral(LUMETRA_FILE_VERSION) : pFileVersion);
     ShowProgramIcon();
+    FitCaption();
 }
 
 void TAboutBox::FormCreate(const QString &pFileVersion)
@@ -62,6 +67,29 @@ void TAboutBox::showEvent(QShowEvent *event)
 {
     ShowProgramIcon();
     QDialog::showEvent(event);
+}
+
+void TAboutBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
+        FitCaption();
+}
+
+void TAboutBox::FitCaption()
+{
+    if (!fCaptionRoom)
+        return;
+    // Title bars show the caption in a bold face of about the window's size; the bar's icon, its
+    // three buttons and the spaces round them and the caption take about six bar heights.
+    QFont bold = font();
+    bold.setBold(true);
+    const int barHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + 6 * barHeight;
+    const QMargins margins = layout()->contentsMargins();
+    fCaptionRoom->changeSize(qMax(0, wanted - margins.left() - margins.right()), 0, QSizePolicy::Fixed,
+                             QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void TAboutBox::ShowProgramIcon()

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 
 // The about box: the program's icon, name and file version.
 class TAboutBox : public QDialog
@@ -23,8 +24,15 @@ public:
 protected:
     // The icon may have been loaded after the box was made.
     void showEvent(QShowEvent *event) override;
+    // A new caption (the window sets a translated one) may need a wider box.
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormCreate(const QString &pFileVersion);
     void ShowProgramIcon();
+    // The box, which cannot be resized, is made wide enough for the window manager to show the
+    // whole caption in its title bar beside the bar's icon and buttons.
+    void FitCaption();
+
+    QSpacerItem *fCaptionRoom = nullptr;
 };

@@ -29,6 +29,7 @@ constexpr int kOldFirmwareZones = 32;
 constexpr int kZones = 64;
 
 constexpr int kColumnWidths[] = {46, 93, 91, 93, 46, 46};
+constexpr int kTypeColumn = 1;
 
 QListWidget *NewList(const QString &pName, const QStringList &pItems, QWidget *parent)
 {
@@ -76,6 +77,13 @@ void TDeviceSummarySheet::CreateControls()
         sgrdLoop->SetColWidths(c, DesignToPixels(sgrdLoop, kColumnWidths[c]));
         gridWidth += sgrdLoop->ColWidths(c);
     }
+    // The type column shows every type name whole, also where the face or a translation makes
+    // one wider than the drawn column.
+    int typeWidth = sgrdLoop->ColWidths(kTypeColumn);
+    for (int type = 0; type < TLDeviceTypeList::TypeCount(); ++type)
+        typeWidth = qMax(typeWidth, sgrdLoop->TextColWidth(fContext.SiteFile().ShortDeviceName(type)));
+    gridWidth += typeWidth - sgrdLoop->ColWidths(kTypeColumn);
+    sgrdLoop->SetColWidths(kTypeColumn, typeWidth);
     sgrdLoop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sgrdLoop->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgrdLoop->setFixedWidth(gridWidth);

@@ -29,6 +29,8 @@ constexpr int kTypeButtons = 12;
 constexpr int kFrameSize = 53;
 const QSize kCellSize(62, 80);
 constexpr tZoneWords kStatusZoneWords{"Group No=", "Area = ", "Zone No = "};
+const QString kEnabledText = QStringLiteral("Enabled");
+const QString kDisabledText = QStringLiteral("Disabled");
 
 const QString kReplaceQuestion = QStringLiteral(" Are you sure that you want to change the current device to this new type ?");
 const QString kRemoveQuestion = QStringLiteral(" Are you sure that you want to remove this device ?");
@@ -52,7 +54,8 @@ void TfrmLoop::CreateControls()
     stbarLoopInfo = new TStatusPanels({200, 255, 95, 50}, this);
     stbarLoopInfo->setObjectName(QStringLiteral("stbarLoopInfo"));
     ResetStatusPanels();
-    stbarLoopInfo->SetText(3, QStringLiteral("Enabled"));
+    stbarLoopInfo->SetText(3, kEnabledText);
+    stbarLoopInfo->SetWholeTexts(3, {kEnabledText, kDisabledText});
 
     DeviceToolBar = new TDeviceToolBar(kTypeButtons, this);
     DeviceToolBar->setOrientation(Qt::Vertical);
@@ -322,7 +325,7 @@ void TfrmLoop::ShowDeviceInfo(int pDevice)
     stbarLoopInfo->SetText(1, QStringLiteral("Place Name=") + fContext.PlaceNameText(pDevice) + QStringLiteral(" ")
                                   + device->Name());
     stbarLoopInfo->SetText(2, ZoneGroupAreaText(site, pDevice, kStatusZoneWords));
-    stbarLoopInfo->SetText(3, device->DeviceEnabled() ? QStringLiteral("Enabled") : QStringLiteral("Disabled"));
+    stbarLoopInfo->SetText(3, device->DeviceEnabled() ? kEnabledText : kDisabledText);
 }
 
 void TfrmLoop::ToolButton1Click(QToolButton *pButton)

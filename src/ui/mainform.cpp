@@ -293,6 +293,21 @@ void TMainForm::FormShow()
     fData->SiteFile()->SetIsDirty(false);
     fCommsHandler->SetMode(mNormalMode);
     SetConnectionStatus(Translate(QStringLiteral("Attempting to connect")) + QStringLiteral("..."));
+    // The placement is restored as the window is first shown, ahead of this (setVisible).
+}
+
+void TMainForm::setVisible(bool visible)
+{
+    if (visible && !fPlacementRestored && !isVisible())
+        RestorePlacement();
+    QMainWindow::setVisible(visible);
+}
+
+void TMainForm::RestorePlacement()
+{
+    fPlacementRestored = true;
+    if (!fCfgLoaded)
+        return;
     platform::QtWindowPlacement placement(this);
     fData->PexRegistryLumetra()->RestoreMainWindowParms(&placement);
 }

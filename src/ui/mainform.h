@@ -70,6 +70,8 @@ public:
     bool CfgLoaded() const { return fCfgLoaded; }
     void FormShow();
     void SetupForms();
+    // The first showing first puts the window where the registry store says it was closed.
+    void setVisible(bool visible) override;
     QString MAINFORM_CAPTION() const { return fMainFormCaption; }
     void SetMAINFORM_CAPTION(const QString &pValue) { fMainFormCaption = pValue; }
 
@@ -204,6 +206,10 @@ private:
     void SizeSheetTransferButtons();
     void CreateSpeedBar();
     bool FormCloseQuery();
+    // The stored placement (RestoreMainWindowParms): the last step of the first showing, taken
+    // before the window system makes the window, the one time a position names the frame's
+    // corner and not the client area's (QtWindowPlacement).
+    void RestorePlacement();
     void FormResize();
     void UpdateCommandStates();
     bool CodesAllowCommand();
@@ -230,6 +236,7 @@ private:
     std::unique_ptr<TData> fData;
     bool fCfgLoaded = false;
     bool fShown = false;
+    bool fPlacementRestored = false;
 
     bool FCodeOK = true;
     tRefillFlag fRefill;

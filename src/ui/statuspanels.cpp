@@ -25,7 +25,9 @@ TStatusPanels::TStatusPanels(const std::vector<int> &pWidths, QWidget *parent)
         panel->setContentsMargins(3, 1, 3, 1);
         layout->addWidget(panel);
         fPanels.push_back(panel);
-        SetWidth(int(fPanels.size()) - 1, width);
+        fWidths.push_back(width);
+        fWholeWidths.push_back(0);
+        ApplyWidth(int(fPanels.size()) - 1);
     }
     layout->addStretch(1);
 }
@@ -49,16 +51,40 @@ void TStatusPanels::SetText(int pPanel, const QString &pText)
 
 void TStatusPanels::SetWidth(int pPanel, int pWidth)
 {
+    if (!Panel(pPanel))
+        return;
+    fWidths[std::size_t(pPanel)] = pWidth;
+    ApplyWidth(pPanel);
+}
+
+void TStatusPanels::SetWholeTexts(int pPanel, const QStringList &pTexts)
+{
     QLabel *panel = Panel(pPanel);
     if (!panel)
         return;
-    panel->setHidden(pWidth <= 0);
-    if (pWidth <= 0)
+    const QString shown = panel->text();
+    int widest = 0;
+    for (const QString &text : pTexts) {
+        panel->setText(text);
+        widest = qMax(widest, panel->sizeHint().width());
+    }
+    panel->setText(shown);
+    fWholeWidths[std::size_t(pPanel)] = widest;
+    ApplyWidth(pPanel);
+}
+
+void TStatusPanels::ApplyWidth(int pPanel)
+{
+    QLabel *panel = fPanels[std::size_t(pPanel)];
+    const int designWidth = fWidths[std::size_t(pPanel)];
+    panel->setHidden(designWidth <= 0);
+    if (designWidth <= 0)
         return;
     // The drawn width while the window has room for it; in a narrow window the panels give way,
     // their texts cut, so that the sheet need not scroll sideways for them.
-    const int width = DesignToPixels(panel, pWidth);
-    panel->setMinimumWidth(qMin(width, DesignToPixels(panel, kNarrowestPanel)));
+    const int whole = fWholeWidths[std::size_t(pPanel)];
+    const int width = qMax(DesignToPixels(panel, designWidth), whole);
+    panel->setMinimumWidth(qMax(qMin(width, DesignToPixels(panel, kNarrowestPanel)), whole));
     panel->setMaximumWidth(width);
     static_cast<QHBoxLayout *>(layout())->setStretchFactor(panel, width);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     // A width in design units (see DesignToPixels); 0 hides the panel.
     void SetWidth(int pPanel, int pWidth);
     QLabel *Panel(int pPanel) const;
+    // The panel never gets narrower than the widest of pTexts, the words it shows, which a cut
+    // would make unreadable; the other panels give way first.
+    void SetWholeTexts(int pPanel, const QStringList &pTexts);
 
     bool ShowHints() const { return fShowHints; }
     void SetShowHints(bool pValue) { fShowHints = pValue; }
@@ -27,6 +31,11 @@ public:
     void ShowHint(const QString &pHint);
 
 private:
+    // The panel's width limits from its set width and its whole texts.
+    void ApplyWidth(int pPanel);
+
     std::vector<QLabel *> fPanels;
+    std::vector<int> fWidths;
+    std::vector<int> fWholeWidths;
     bool fShowHints = true;
 };

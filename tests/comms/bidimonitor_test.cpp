@@ -6,9 +6,11 @@
 #include "linefixture.h"
 #include "panel/panelsimulator.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -134,6 +136,24 @@ TEST_F(MonitorOnTheLine, ShowsTheRecordsOfATransferPaired)
     handler.ToggleTransferWindow();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(handler.ViewTransferState(), vtsHidden);
+}
+
+TEST(BiDiMonitor, OpensAndOpensAgainInsideTheScreensFreeArea)
+{
+    TFormBiDiMonitor form;
+    form.SetMonitorVisible(true);
+    QApplication::processEvents();
+    const QRect free = form.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(form.frameGeometry()));
+
+    // Dragged partly below the screen, hidden and shown again: back in, no further than needed.
+    form.SetMonitorVisible(false);
+    form.move(free.left() + 30, free.bottom() - 100);
+    form.SetMonitorVisible(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(free.contains(form.frameGeometry())) << form.frameGeometry().bottom();
+    EXPECT_EQ(form.pos().x(), free.left() + 30);
+    EXPECT_EQ(form.frameGeometry().bottom(), free.bottom());
 }
 
 // Clear hides each grid (the title row alone) and shows it again with its empty row: only the

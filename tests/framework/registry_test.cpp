@@ -3,6 +3,8 @@
 #include "platform/windowplacement.h"
 #include "support/tempenv.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QSettings>
 #include <QStringList>
 
@@ -211,6 +213,31 @@ public:
     void SetLeft(int v) override { calls.append(QStringLiteral("left %1").arg(v)); }
     void SetWidth(int v) override { calls.append(QStringLiteral("width %1").arg(v)); }
     void SetHeight(int v) override { calls.append(QStringLiteral("height %1").arg(v)); }
+    void KeepOnScreen() override { calls.append(QStringLiteral("keep on screen")); }
+};
+
+// A window as a window manager shows it: a title bar and borders round the client area, and a
+// screen whose free area is 1600 x 1200 less a 30-pixel panel at the top.
+class FramedWindow final : public platform::WindowPlacement
+{
+public:
+    static constexpr QMargins kFrame{1, 20, 1, 1};
+    static constexpr QRect kFreeArea{0, 30, 1600, 1170};
+
+    QRect client{178, 160, 959, 638};
+
+    QRect Frame() const { return client.marginsAdded(kFrame); }
+    platform::WindowState State() const override { return platform::WindowState::Normal; }
+    int Top() const override { return Frame().top(); }
+    int Left() const override { return Frame().left(); }
+    int Width() const override { return client.width(); }
+    int Height() const override { return client.height(); }
+    void SetState(platform::WindowState) override {}
+    void SetTop(int v) override { client.moveTop(v + kFrame.top()); }
+    void SetLeft(int v) override { client.moveLeft(v + kFrame.left()); }
+    void SetWidth(int v) override { client.setWidth(v); }
+    void SetHeight(int v) override { client.setHeight(v); }
+    void KeepOnScreen() override { client = platform::KeepInside(Frame(), kFreeArea).marginsRemoved(kFrame); }
 };
 
 } // namespace
@@ -228,7 +255,46 @@ TEST_F(RegistryTest, NormalWindowPlacementIsStoredAndRestoredInOrder)
 
     FakeWindow restored;
     MakeStore()->RestoreMainWindowParms(&restored);
-    EXPECT_EQ(restored.calls, Names({"normal", "top 10", "left 20", "width 640", "height 480"}));
+    EXPECT_EQ(restored.calls, Names({"normal", "top 10", "left 20", "width 640", "height 480", "keep on screen"}));
+}
+
+TEST_F(RegistryTest, AFramedWindowReopensWhereItWasClosedAndOnTheScreen)
+{
+    // Closed and opened again three times: the frame stays put.
+    FramedWindow window;
+    const QRect closedAt = window.client;
+    for (int run = 0; run < 3; ++run) {
+        store->StoreMainWindowParms(&window);
+        window = FramedWindow();
+        window.client.translate(300, 300);
+        MakeStore()->RestoreMainWindowParms(&window);
+        EXPECT_EQ(window.client, closedAt) << "run " << run;
+    }
+    EXPECT_EQ(Stored().value(QStringLiteral("Main Window Top")).toInt(), 140);
+    EXPECT_EQ(Stored().value(QStringLiteral("Main Window Left")).toInt(), 177);
+
+    // Stored places off the free area come back into it, title bar first.
+    struct Case
+    {
+        int Top, Left, Width, Height;
+        QRect Frame;
+    };
+    const Case cases[] = {
+        {5, 177, 959, 638, {177, 30, 961, 659}},
+        {-3000, -3000, 959, 638, {0, 30, 961, 659}},
+        {1190, 1590, 959, 638, {639, 541, 961, 659}},
+        {40, 10, 3000, 2000, {0, 30, 1600, 1170}},
+        {300, 200, 959, 638, {200, 300, 961, 659}},
+    };
+    for (const Case &c : cases) {
+        store->WriteInteger(QStringLiteral("Main Window Top"), c.Top);
+        store->WriteInteger(QStringLiteral("Main Window Left"), c.Left);
+        store->WriteInteger(QStringLiteral("Main Window Width"), c.Width);
+        store->WriteInteger(QStringLiteral("Main Window Height"), c.Height);
+        FramedWindow restored;
+        store->RestoreMainWindowParms(&restored);
+        EXPECT_EQ(restored.Frame(), c.Frame) << c.Top << ", " << c.Left;
+    }
 }
 
 TEST_F(RegistryTest, MaximizedStoresOnlyTheStateAndMinimizedStoresNothing)
@@ -263,7 +329,7 @@ TEST_F(RegistryTest, RestoringStopsQuietlyAtTheFirstUnreadableValue)
     store->WriteInteger(QStringLiteral("Main Window Top"), 5);
     store->WriteInteger(QStringLiteral("Main Window Width"), 300);
     store->RestoreMainWindowParms(&restored);
-    EXPECT_EQ(restored.calls, Names({"normal", "top 5"}));
+    EXPECT_EQ(restored.calls, Names({"normal", "top 5", "keep on screen"}));
 
     restored.calls.clear();
     store->WriteString(QStringLiteral("Main Window State"), QStringLiteral("normal"));

@@ -1,5 +1,6 @@
 #include "platform/qtwindowplacement.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,4 +32,35 @@ TEST(QtWindowPlacement, ReadsAndSetsTheWindowsPlacement)
     EXPECT_FALSE(window.windowState().testFlag(Qt::WindowMaximized));
     placement.SetState(WindowState::Normal);
     EXPECT_EQ(placement.State(), WindowState::Normal);
+}
+
+TEST(QtWindowPlacement, KeepOnScreenBringsAWindowOffEveryScreenIntoTheFreeArea)
+{
+    QWidget window;
+    window.show();
+    const QRect free = window.screen()->availableGeometry();
+    struct Case
+    {
+        QRect Placed;
+        QSize Size;
+    };
+    const Case cases[] = {
+        {{-3000, -3000, 300, 200}, {300, 200}},
+        {{free.right() - 10, free.bottom() - 10, 300, 200}, {300, 200}},
+        {{free.left() + 20, free.top() + 30, free.width() * 2, free.height() * 2}, {}},
+    };
+    for (const Case &c : cases) {
+        window.move(c.Placed.topLeft());
+        window.resize(c.Placed.size());
+        platform::QtWindowPlacement(&window).KeepOnScreen();
+        EXPECT_TRUE(free.contains(window.frameGeometry())) << c.Placed.x() << ", " << c.Placed.y();
+        if (c.Size.isValid()) {
+            EXPECT_EQ(window.size(), c.Size);
+        }
+    }
+    // A window already inside stays where it is.
+    window.resize(300, 200);
+    window.move(free.topLeft() + QPoint(40, 50));
+    platform::QtWindowPlacement(&window).KeepOnScreen();
+    EXPECT_EQ(window.pos(), free.topLeft() + QPoint(40, 50));
 }

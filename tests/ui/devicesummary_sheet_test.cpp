@@ -48,6 +48,16 @@ TEST_F(SummarySheet, ARowShowsTheDeviceByItsKind)
                                                    "Suffix", "Enabled"})[c]);
 }
 
+TEST_F(SummarySheetInWindow, TheTypeColumnShowsEveryTypeNameWhole)
+{
+    // Every type in view, the controller's "Network Controller" first.
+    Setup({{2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {5, 4, 0}, {6, 5, 0}, {7, 6, 0}, {8, 7, 0}, {9, 9, 0}});
+    ASSERT_EQ(Grid().Cells(1, 1), QStringLiteral("Network Controller"));
+    // What the grid's own cells ask for over the rows in view.
+    const QAbstractItemView &view = Grid();
+    EXPECT_LE(view.sizeHintForColumn(1), Grid().ColWidths(1));
+}
+
 TEST_F(SummarySheetInWindow, FittedOnlyKeepsOneRowPerFittedDeviceAndAnEmptyGridIsNeverIndexedPastItsRows)
 {
     Setup({});

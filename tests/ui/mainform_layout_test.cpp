@@ -3,7 +3,11 @@
 
 #include "mainformfixture.h"
 
+#include "ui/loopframe.h"
+#include "ui/statuspanels.h"
+
 #include <QAbstractSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTabBar>
@@ -85,6 +89,17 @@ TEST_F(MainFormLayout, NoSheetSqueezesAnEditBelowFourDigitsInANarrowWindow)
             EXPECT_GE(room, edit->fontMetrics().horizontalAdvance(digits))
                 << pages->tabText(i).toStdString() << ": " << named->objectName().toStdString();
         }
+    }
+}
+
+TEST_F(MainFormLayout, TheDevicesSheetShowsTheEnabledStateWholeInANarrowWindow)
+{
+    MakeNarrow();
+    Show(Form->tabDevices());
+    QLabel *state = Form->frmLoop1()->stbarLoopInfo->Panel(3);
+    for (const QString &text : {QStringLiteral("Enabled"), QStringLiteral("Disabled")}) {
+        state->setText(text);
+        EXPECT_GE(state->width(), state->sizeHint().width()) << text.toStdString();
     }
 }
 

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -385,6 +386,71 @@ TEST_F(MainFormTest, ClosingADirtyFileAnsweredNoClosesWithoutSaving)
     question.answers = {tPexNotSavedQuestion::nsNo};
     EXPECT_TRUE(Form->close());
     EXPECT_TRUE(Dialogs.shown.isEmpty());
+}
+
+// The window opened over a placement stored by an earlier run.
+class MainFormPlacement : public MainFormFixture
+{
+protected:
+    void SetUp() override {}
+    static void StorePlace(int pTop, int pLeft, int pWidth, int pHeight)
+    {
+        TPexRegistry store;
+        store.SetKey(QStringLiteral("Lumetra PC Tools"));
+        store.WriteString(QStringLiteral("Main Window State"), QStringLiteral("Normal"));
+        store.WriteInteger(QStringLiteral("Main Window Top"), pTop);
+        store.WriteInteger(QStringLiteral("Main Window Left"), pLeft);
+        store.WriteInteger(QStringLiteral("Main Window Width"), pWidth);
+        store.WriteInteger(QStringLiteral("Main Window Height"), pHeight);
+    }
+    static int Stored(const char *pName)
+    {
+        TPexRegistry store;
+        store.SetKey(QStringLiteral("Lumetra PC Tools"));
+        return store.ReadInteger(QString::fromLatin1(pName));
+    }
+};
+
+// Where the window is when the window system makes it.
+class tMadeAt : public QObject
+{
+public:
+    QRect At;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::WinIdChange && At.isNull())
+            At = QRect(static_cast<QWidget *>(pWatched)->pos(), static_cast<QWidget *>(pWatched)->size());
+        return false;
+    }
+};
+
+TEST_F(MainFormPlacement, TheStoredFramePlaceIsTakenBeforeTheWindowIsMadeAndStoredAgainOnClosing)
+{
+    // A window placed only once it is made, before the window manager has framed it, takes the
+    // place as its client area's and opens a title bar's height lower than it was closed.
+    StorePlace(45, 37, 700, 500);
+    Make();
+    tMadeAt made;
+    Form->installEventFilter(&made);
+    Form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(made.At, QRect(37, 45, 700, 500));
+    EXPECT_EQ(Form->frameGeometry().topLeft(), QPoint(37, 45));
+
+    EXPECT_TRUE(Form->close());
+    EXPECT_EQ(Stored("Main Window Top"), 45);
+    EXPECT_EQ(Stored("Main Window Left"), 37);
+    EXPECT_EQ(Stored("Main Window Width"), 700);
+    EXPECT_EQ(Stored("Main Window Height"), 500);
+}
+
+TEST_F(MainFormPlacement, AStoredPlaceOffTheScreenOpensInsideItsFreeArea)
+{
+    StorePlace(-3000, -3000, 700, 500);
+    Open();
+    const QRect free = Form->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(Form->frameGeometry())) << Form->frameGeometry().y();
+    EXPECT_EQ(Form->size(), QSize(700, 500));
 }
 
 struct tSheetCase

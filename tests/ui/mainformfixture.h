@@ -39,12 +39,17 @@ inline void SaveShot(QWidget *pWidget, const QString &pName)
 class MainFormFixture : public ::testing::Test
 {
 protected:
-    // Creates and shows the window; with an empty name, the sample CFG file.
-    void Open(const QString &pCfgFile = QString())
+    // Creates the window, not yet shown; with an empty name, over the sample CFG file.
+    void Make(const QString &pCfgFile = QString())
     {
         Status = std::make_unique<TfrmStatus>();
         Form = std::make_unique<TMainForm>(Status.get(), pCfgFile.isEmpty() ? testing_support::SampleCfgFile() : pCfgFile);
         MainForm = Form.get();
+    }
+    // Creates and shows the window; with an empty name, over the sample CFG file.
+    void Open(const QString &pCfgFile = QString())
+    {
+        Make(pCfgFile);
         if (Form->CfgLoaded()) {
             Form->show();
             QApplication::processEvents();

@@ -10,11 +10,13 @@
 #include "lumetra_version.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,22 @@ TEST(AboutBox, OpensCentredOnTheScreenNotOnTheWindowThatOwnsIt)
             box->OKButton->click();
         });
         EXPECT_EQ(box->exec(), QDialog::Accepted);
+    }
+}
+
+TEST(AboutBox, LeavesRoomForItsWholeCaptionBesideTheTitleBarsButtons)
+{
+    TAboutBox box;
+    box.show();
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    for (const QString &caption : {QStringLiteral("About Lumetra PC Tools"),
+                                   QStringLiteral("Informationen zu Lumetra PC Tools und Netzwerk-Controller")}) {
+        box.setWindowTitle(caption);
+        QApplication::processEvents();
+        QFont bold = box.font();
+        bold.setBold(true);
+        // The bar's icon and its three buttons beside the caption.
+        EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(caption) + 4 * bar) << caption.toStdString();
     }
 }
 
