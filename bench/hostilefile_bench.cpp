@@ -1,10 +1,11 @@
 // Opening damaged and hostile site, CFG and event-log files, beside the floors of reading the
-// same file's bytes and of splitting it into lines, and loading hostile event logs as the
-// event-log page does. Each opening must stay under a second and
-// under 100 MB. The counter "peak_MB" is how far one opening (or one read) raised the process's
+// same file's bytes and of splitting it into lines; loading hostile event logs as the event-log
+// page does, and importing a legacy INI file with one huge value as the Import command does.
+// Each opening must stay under a second and under 100 MB. The counter "peak_MB" is how far one opening (or one read) raised the process's
 // resident memory above where it started.
 
 #include "hostilefiles.h"
+#include "legacywindow.h"
 
 #include "model/cfgfile.h"
 #include "model/datamodule.h"
@@ -255,5 +256,65 @@ void BM_LoadLog(benchmark::State &state, bool pRichText)
 
 BENCHMARK_CAPTURE(BM_LoadLog, one_line, false)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadLog, rtf_without_par, true)->Arg(FiftyMB)->Unit(benchmark::kMillisecond);
+
+// --- a legacy INI site file with one huge value ------------------------------------------------
+
+// Answers every box unseen, keeping the length of the last text it was given.
+class tQuietMessages : public platform::MessageService
+{
+public:
+    platform::MessageButton show(const platform::MessageRequest &request) override
+    {
+        lastLength = request.text.size();
+        return platform::MessageButton::Ok;
+    }
+    void beep(unsigned) override {}
+
+    qsizetype lastLength = 0;
+};
+
+// Importing the older tool's site file whose key pKey holds a value of state.range(0)
+// characters, as the Import command does once the file is chosen: a refused value ("Day Mode
+// Time") is named in the warning, a text ("Client Name") is cut to its edit's length.
+void BM_ImportLegacyFile(benchmark::State &state, const char *pKey)
+{
+    // The data module's registry store writes on exit: not into the user's settings.
+    static QTemporaryDir settings;
+    qputenv("HOME", settings.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.LCF"));
+    const QByteArray bytes = QByteArray("[Lumetra Header]\r\nFileType=Vantor Kit\r\n[Site Config]\r\n") + pKey + '='
+                             + QByteArray(state.range(0), '7') + "\r\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the benchmark file");
+    file.close();
+
+    TData data(nullptr, dir.filePath(QStringLiteral("none.cfg")));
+    tLegacyBenchWindow window(data);
+    TVantorKitFile legacy(data, window);
+    tQuietMessages messages;
+    platform::MessageService *previous = platform::installMessageService(&messages);
+    const auto import = [&] {
+        legacy.SetIniFilename(path);
+        if (!legacy.Inifile().load(path) || !legacy.IsVantorKitFile())
+            qFatal("the benchmark file did not read");
+        legacy.ImportVantorKitFile();
+        legacy.Inifile().setLines({});
+    };
+    const double peak = PeakGrowthMB(import);
+    for (auto _ : state)
+        import();
+    platform::installMessageService(previous);
+    state.counters["file_MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = peak;
+    state.counters["message_chars"] = double(messages.lastLength);
+}
+
+constexpr int TenMB = 10 * 1024 * 1024;
+
+BENCHMARK_CAPTURE(BM_ImportLegacyFile, day_mode_time, "Day Mode Time")->Arg(TenMB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportLegacyFile, client_name, "Client Name")->Arg(TenMB)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,12 +2,12 @@
 // it into lines: a whole site as the export writes it, alone and behind 700,000 section headers
 // that nothing reads (10.5 MB), as a damaged or hostile file may hold them.
 
-#include "model/cfgfile.h"
+#include "legacywindow.h"
+
 #include "model/datamodule.h"
 #include "model/sitefile.h"
 #include "platform/textfile.h"
 #include "ui/legacysitefile.h"
-#include "ui/newsetup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,29 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// What the import asks of the main window, without one.
-class tBenchWindow : public tLegacyFileWindow
-{
-public:
-    explicit tBenchWindow(TData &pData) : fData(pData) {}
-
-    bool CheckAccessCodes() override { return true; }
-    void BeginImport() override {}
-    void EndImport() override {}
-    void InitDeviceSummary() override
-    {
-        TLumetraSiteFileNew *site = fData.SiteFile();
-        ClearSetupValues(*site, fData.CfgFile()->DeviceNameIndex()->ValueAsInt());
-        site->SetMainVersion(fData.Translate(QStringLiteral("Not Available")));
-        site->SetIsDirty(false);
-    }
-    void ShowFirmwareVersion() override {}
-    void RefreshImportedPages() override {}
-
-private:
-    TData &fData;
-};
 
 struct tLegacySite
 {
@@ -74,7 +51,7 @@ struct tLegacySite
 
     QTemporaryDir dir;
     TData data;
-    tBenchWindow window;
+    tLegacyBenchWindow window;
     TVantorKitFile legacy;
 };
 

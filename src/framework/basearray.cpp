@@ -105,8 +105,10 @@ tPexBaseArray::tLeadingLines tPexBaseArray::ReadLeadingLines(const QStringList &
         if (SameText(name, QStringLiteral("Max"))) {
             const int max = StrToInt(value);
             ++pLine;
-            if (!MaxAllowed(max, pLine - 1, pErrors))
+            if (!MaxAllowed(max, pLine - 1, pErrors)) {
+                lines.MaxRefused = true;
                 continue;
+            }
             lines.MaxSeen = true;
             if (pApplyMax)
                 SetMax(max);

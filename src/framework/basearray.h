@@ -48,7 +48,8 @@ protected:
     // What the leading "Max" and "Active Child" lines of the block said.
     struct tLeadingLines
     {
-        bool MaxSeen = false;
+        bool MaxSeen = false; // a "Max" line was applied (or allowed, where none is applied)
+        bool MaxRefused = false; // a "Max" line asked for more than the list allows
         bool ActiveChildSeen = false;
         int ActiveChild = -1;
     };

@@ -6,11 +6,9 @@
 #include "framework/textrules.h"
 #include "platform/textfile.h"
 
-namespace {
+#include <algorithm>
 
-// Far above any line the format writes (a name, a value or a comment of the user's); a longer
-// one is damage, and keeping it whole would let a file without line ends fill the memory.
-constexpr qsizetype MaxLineLength = 2 * 1024 * 1024;
+namespace {
 
 // Every property of the subtree that is dirty now, owners before their children. A block with
 // nothing dirty below is passed by whole.
@@ -24,6 +22,17 @@ void CollectDirty(tPexBaseProperty *pProperty, std::vector<tPexBaseProperty *> &
         for (int i = 0; i < compound->Count(); ++i)
             CollectDirty(compound->Entry(i), pDirty);
     }
+}
+
+// The index of the first line holding a character above code 255, or -1.
+qsizetype FirstLineAboveByte(const QStringList &pLines)
+{
+    for (qsizetype i = 0; i < pLines.size(); ++i) {
+        const QString &line = pLines.at(i);
+        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+            return i;
+    }
+    return -1;
 }
 
 // The format has no escapes: a line break inside a name, index or value would split one
@@ -215,13 +224,23 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         fTreeReplaced = true;
         fFileName = name;
         source = lines;
-        // A cut line lost its end: the file did not read whole.
+        // A cut line lost its end: the file did not read whole. Its number counts from 1, as
+        // the message of the unexpected line it mostly is as well does, so both name one line.
         for (const qsizetype cut : read.cutLines) {
             pOK = false;
-            AddError(es_Error, int(cut), 0,
+            AddError(es_Error, int(cut) + 1, 0,
                      QStringLiteral("Lines longer than %1 characters are cut: \"%2\"")
                          .arg(MaxLineLength)
                          .arg(MessageQuote(TrimText(lines.at(cut)))),
+                     nullptr);
+        }
+        // What a byte-order mark let in that the single-byte save cannot write (a byte that was
+        // no text under the mark, a character above code 255) is saved as "?": the user hears
+        // of it before saving. Once, for the first such line.
+        if (const qsizetype unkept = FirstLineAboveByte(lines); unkept >= 0) {
+            AddError(es_Warning, int(unkept) + 1, 0,
+                     QStringLiteral("Warning - unreadable bytes and characters above code 255 are saved as \"?\": \"%1\"")
+                         .arg(MessageQuote(TrimText(lines.at(unkept)))),
                      nullptr);
         }
         int line = 1;

@@ -23,6 +23,11 @@ public:
     tPexFileProperty(const QString &pPropertyName, tPexCompoundProperty *pOwner);
     ~tPexFileProperty() override;
 
+    // The longest line a read keeps whole. Far above any line the format writes (a name, a
+    // value or a comment of the user's); a longer one is damage, and keeping it whole would let
+    // a file without line ends fill the memory.
+    static constexpr qsizetype MaxLineLength = 2 * 1024 * 1024;
+
     // Empty for a tree that was never saved, and after a load that failed part-way; a file
     // refused whole (unreadable, empty, another tree's) leaves the name as it was.
     const QString &FileName() const { return fFileName; }

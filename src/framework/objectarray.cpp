@@ -156,7 +156,8 @@ bool tPexObjectArray::Load(const QStringList &pFile, int &pLine, bool pAllowUndo
     const tLeadingLines leading = ReadLeadingLines(pFile, pLine, SaveMax(), pErrors);
     const bool result = tPexCompoundProperty::Load(pFile, pLine, pAllowUndo, pIsDirty, pErrors);
     if (!leading.MaxSeen && SaveMax()) {
-        if (pErrors)
+        // A refused size was specified, and its own message says what became of it.
+        if (pErrors && !leading.MaxRefused)
             pErrors->Add(pLine, QStringLiteral("Warning - array size not specified. Will be calculated"), nullptr);
         fMax = Count() - 1;
     }

@@ -1,17 +1,22 @@
 #include "ui/legacysitefile.h"
 #include "framework/undoredo.h"
 
+#include "framework/fileproperty.h"
 #include "framework/memoproperty.h"
 #include "framework/savedialog.h"
+#include "framework/textrules.h"
 #include "model/capcodes.h"
 #include "model/cfgfile.h"
 #include "model/datamodule.h"
+#include "model/devicerecords.h"
 #include "model/loopobjects.h"
+#include "model/placenamespage.h"
 #include "model/sitefile.h"
 #include "model/tonetypes.h"
 #include "platform/dialogservice.h"
 #include "platform/messageservice.h"
 #include "platform/richtext.h"
+#include "ui/textlengths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +45,12 @@ const QString kFilter = QStringLiteral("Lumetra Configuration  File|*.LCF");
 constexpr int kHighestDeviceType = 9;
 constexpr int kHighestPagerLevel = 6;
 constexpr int kListedReplacements = 20;
+// A tone code is one character (the editors and the records never make it longer).
+constexpr int kToneCodeLength = 1;
+// No sheet or record bounds a zone's name, a line of the comments or the version text (the
+// panel's, or "Not Available" in the program's language): they are held to what a site file
+// reads back whole, less a kilobyte for the line's indentation and name.
+constexpr qsizetype kFreeTextLength = tPexFileProperty::MaxLineLength - 1024;
 
 QString Num(int pValue)
 {
@@ -110,6 +121,8 @@ const QString TVantorKitFile::NotVantorKitText =
     QStringLiteral("The selected file is not a valid Tarnlnik Programming Tools file");
 const QString TVantorKitFile::ReplacedValuesText =
     QStringLiteral("These values of the imported file could not be used; the values of a new setup were kept:");
+const QString TVantorKitFile::CutTextsText =
+    QStringLiteral("These texts of the imported file were longer than the program keeps; they were cut:");
 const QString TVantorKitFile::PagerLevelNotExportedText =
     QStringLiteral("The pager level \"Reset & Higher\" has no value in a Lumetra Configuration File; "
                    "\"Call & Higher\" was written instead.");
@@ -196,7 +209,42 @@ bool TVantorKitFile::IsVantorKitFile() const
 
 void TVantorKitFile::Replaced(const QString &pSection, const QString &pKey, const QString &pValue)
 {
-    fReplaced << QStringLiteral("line %1: [%2] %3=%4").arg(fInifile.lineNumber(pSection, pKey)).arg(pSection, pKey, pValue);
+    fReplaced << QStringLiteral("line %1: [%2] %3=%4")
+                     .arg(fInifile.lineNumber(pSection, pKey))
+                     .arg(pSection, pKey, MessageQuote(pValue));
+}
+
+QString TVantorKitFile::ReadText(const QString &pSection, const QString &pKey, const QString &pDefault,
+                                 qsizetype pLength)
+{
+    QString value = fInifile.readString(pSection, pKey, pDefault);
+    if (value.size() > pLength && fInifile.valueExists(pSection, pKey)) {
+        fCut << QStringLiteral("line %1: [%2] %3: longer than %4 %5")
+                    .arg(fInifile.lineNumber(pSection, pKey))
+                    .arg(pSection, pKey)
+                    .arg(pLength)
+                    .arg(pLength == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+        value.truncate(pLength);
+    }
+    return value;
+}
+
+// Both lists in one box: what the import could not use and what it had to cut.
+void TVantorKitFile::ShowImportProblems()
+{
+    const auto listed = [](const QString &pTitle, const QStringList &pEntries) {
+        QStringList lines = pEntries.mid(0, kListedReplacements);
+        if (pEntries.size() > kListedReplacements)
+            lines << QStringLiteral("... and %1 more").arg(pEntries.size() - kListedReplacements);
+        return pTitle + u'\n' + lines.join(u'\n');
+    };
+    QStringList parts;
+    if (!fReplaced.isEmpty())
+        parts << listed(ReplacedValuesText, fReplaced);
+    if (!fCut.isEmpty())
+        parts << listed(CutTextsText, fCut);
+    if (!parts.isEmpty())
+        platform::messages().warning(parts.join(QStringLiteral("\n\n")));
 }
 
 bool TVantorKitFile::ReadChecked(const QString &pSection, const QString &pKey, bool (*pValid)(const QString &),
@@ -214,11 +262,12 @@ bool TVantorKitFile::ReadChecked(const QString &pSection, const QString &pKey, b
 void TVantorKitFile::ImportVantorKitFile()
 {
     fReplaced.clear();
+    fCut.clear();
     TLumetraSiteFileNew &site = Site();
     // The translated text, as a new setup writes it: the version range compares the text with
     // the translation, so an English default would read as a version in a translated program.
-    const QString version = fInifile.readString(kHeader, QStringLiteral("Main Version"),
-                                                fData.Translate(QStringLiteral("Not Available")));
+    const QString version = ReadText(kHeader, QStringLiteral("Main Version"),
+                                     fData.Translate(QStringLiteral("Not Available")), kFreeTextLength);
     site.SetMainVersion(version);
     fWindow.ShowFirmwareVersion();
     fWindow.InitDeviceSummary();
@@ -240,12 +289,7 @@ void TVantorKitFile::ImportVantorKitFile()
     }
     fWindow.ShowFirmwareVersion();
     fWindow.RefreshImportedPages();
-    if (!fReplaced.isEmpty()) {
-        QStringList listed = fReplaced.mid(0, kListedReplacements);
-        if (fReplaced.size() > kListedReplacements)
-            listed << QStringLiteral("... and %1 more").arg(fReplaced.size() - kListedReplacements);
-        platform::messages().warning(ReplacedValuesText + u'\n' + listed.join(u'\n'));
-    }
+    ShowImportProblems();
 }
 
 void TVantorKitFile::ImportVantorKitDevices()
@@ -258,7 +302,7 @@ void TVantorKitFile::ImportVantorKitDevices()
             continue;
         const QString key = QStringLiteral("D") + Num(d);
         device->SetTextPtr(fInifile.readInteger(kNames, key, 0));
-        device->SetName(fInifile.readString(kNames, QStringLiteral("DS") + Num(d), QString()));
+        device->SetName(ReadText(kNames, QStringLiteral("DS") + Num(d), QString(), tLPointData::NameLength));
         QString typeText;
         if (fInifile.valueExists(kTypes, key)) {
             typeText = fInifile.readString(kTypes, key, QString());
@@ -287,7 +331,8 @@ void TVantorKitFile::ImportZonesAndGroups()
         TLZone *zone = site.ZoneList()->Zone()->Item(n);
         if (!zone)
             continue;
-        zone->SetName(fInifile.readString(kZoneConfig, QStringLiteral("Zone") + Num(n), QStringLiteral("Zone ") + Num(n)));
+        zone->SetName(
+            ReadText(kZoneConfig, QStringLiteral("Zone") + Num(n), QStringLiteral("Zone ") + Num(n), kFreeTextLength));
         for (int i = 1; i <= tLAreaArray::TermCount; ++i) {
             const QString stem = QStringLiteral("Z") + Num(n);
             zone->AreaEqn()->SetIntegerItem(i, fInifile.readInteger(kZoneConfig, stem + u'A' + Num(i), NoAreaTerm));
@@ -308,7 +353,7 @@ void TVantorKitFile::ImportZonesAndGroups()
     for (int k = 1; k <= 45; ++k) {
         if (TLCustomPlaceNames *name = site.RVXCustNames()->Item(k - 1)) {
             const QString def = site.Translate(QStringLiteral("Custom ")) + Num(k);
-            name->SetName(fInifile.readString(kCustomNames, QStringLiteral("C") + Num(k), def));
+            name->SetName(ReadText(kCustomNames, QStringLiteral("C") + Num(k), def, tCustomPlaceNames::NameLength));
         }
     }
 }
@@ -326,8 +371,8 @@ void TVantorKitFile::ImportSiteConfig()
     if (ReadChecked(kAccessCodes, QStringLiteral("AttackCode"), IsResetCode, value))
         site.SetAttackCode(value);
 
-    const auto text = [this](const char *pKey) {
-        return fInifile.readString(kSiteConfig, QString::fromLatin1(pKey), QString());
+    const auto text = [this](const char *pKey, int pLength = SiteTextLength) {
+        return ReadText(kSiteConfig, QString::fromLatin1(pKey), QString(), pLength);
     };
     const auto flag = [this](const char *pKey) {
         return fInifile.readBool(kSiteConfig, QString::fromLatin1(pKey), false);
@@ -340,19 +385,19 @@ void TVantorKitFile::ImportSiteConfig()
     site.SetClientAddress2(text("Client Address 2"));
     site.SetClientAddress3(text("Client Address 3"));
     site.SetClientAddress4(text("Client Address 4"));
-    site.SetClientAddress5(text("Client Address 5"));
-    site.SetClientTel(text("Client Telephone"));
+    site.SetClientAddress5(text("Client Address 5", PostcodeLength));
+    site.SetClientTel(text("Client Telephone", TelephoneLength));
     site.SetPanelLocation(text("Alarm Position"));
     site.SetInstallerName(text("Installer Name"));
     site.SetInstallerAddress1(text("Installer Address 1"));
     site.SetInstallerAddress2(text("Installer Address 2"));
     site.SetInstallerAddress3(text("Installer Address 3"));
     site.SetInstallerAddress4(text("Installer Address 4"));
-    site.SetInstallerAddress5(text("Installer Address 5"));
+    site.SetInstallerAddress5(text("Installer Address 5", PostcodeLength));
     site.SetEngineer(text("Engineer Name"));
-    site.SetEngineerNo(text("Service Number"));
-    site.SetInstallDate(text("Install Date"));
-    site.SetCommissionDate(text("Commission Date"));
+    site.SetEngineerNo(text("Service Number", TelephoneLength));
+    site.SetInstallDate(text("Install Date", DateLength));
+    site.SetCommissionDate(text("Commission Date", DateLength));
     if (ReadChecked(kSiteConfig, QStringLiteral("Day Mode Time"), IsTime, value))
         site.SetDayModeTime(value);
     if (ReadChecked(kSiteConfig, QStringLiteral("Night Mode Time"), IsTime, value))
@@ -369,7 +414,8 @@ void TVantorKitFile::ImportSiteConfig()
     if (level >= 0 && level <= kHighestPagerLevel)
         site.SetPagerLevel(level);
     else
-        Replaced(kSiteConfig, QStringLiteral("Pager Level"), text("Pager Level"));
+        Replaced(kSiteConfig, QStringLiteral("Pager Level"),
+                 fInifile.readString(kSiteConfig, QStringLiteral("Pager Level"), QString()));
 }
 
 void TVantorKitFile::ImportComments()
@@ -383,6 +429,15 @@ void TVantorKitFile::ImportComments()
             lines = read.lines;
         else
             fReplaced << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(comments), read.error);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].size() <= kFreeTextLength)
+                continue;
+            fCut << QStringLiteral("line %1: %2: longer than %3 characters")
+                        .arg(i + 1)
+                        .arg(QDir::toNativeSeparators(comments))
+                        .arg(kFreeTextLength);
+            lines[i].truncate(kFreeTextLength);
+        }
     }
     Site().Comments()->AssignFrom(lines);
 }
@@ -407,8 +462,8 @@ void TVantorKitFile::ImportPaging()
     for (int t = 1; t <= ToneTypeCount; ++t) {
         if (tLToneType *tone = site.ToneTypeList()->GetItem(t)) {
             const QString key = QStringLiteral("CallType") + Num(t);
-            tone->DayCode()->SetValue(fInifile.readString(kDayTones, key, QStringLiteral("A")));
-            tone->NightCode()->SetValue(fInifile.readString(kNightTones, key, QStringLiteral("A")));
+            tone->DayCode()->SetValue(ReadText(kDayTones, key, QStringLiteral("A"), kToneCodeLength));
+            tone->NightCode()->SetValue(ReadText(kNightTones, key, QStringLiteral("A"), kToneCodeLength));
         }
     }
     site.SetRepageTime(fInifile.readInteger(kPager, QStringLiteral("RePageTime"), 0));

@@ -66,8 +66,12 @@ public:
     const QString &IniFilename() const { return FIniFilename; }
     void SetIniFilename(const QString &pFileName) { FIniFilename = pFileName; }
     platform::IniFile &Inifile() { return fInifile; }
-    // What the last import replaced, one "line n: [section] key=value" each.
+    // What the last import replaced, one "line n: [section] key=value" each, the value quoted
+    // as messages quote it.
     const QStringList &ReplacedValues() const { return fReplaced; }
+    // What the last import cut to the length the sheets and records keep, one
+    // "line n: [section] key: longer than m characters" each.
+    const QStringList &CutTexts() const { return fCut; }
 
     // The comments file of a site file: its name with the extension ".RTF".
     static QString CommentsFileName(const QString &pIniFileName);
@@ -75,6 +79,7 @@ public:
     // Texts the user reads.
     static const QString NotVantorKitText;
     static const QString ReplacedValuesText;
+    static const QString CutTextsText;
     static const QString PagerLevelNotExportedText;
 
 private:
@@ -89,6 +94,11 @@ private:
     // in which case the new setup's value stays and an invalid one is listed.
     bool ReadChecked(const QString &pSection, const QString &pKey, bool (*pValid)(const QString &), QString &pValue);
     void Replaced(const QString &pSection, const QString &pKey, const QString &pValue);
+    // The value of a text key or pDefault, held to pLength characters: a longer value from the
+    // file is cut and listed.
+    QString ReadText(const QString &pSection, const QString &pKey, const QString &pDefault, qsizetype pLength);
+    // The warning that lists what the last import replaced and cut; nothing when it did neither.
+    void ShowImportProblems();
     int PagerLevelFromFile(int pLevel) const;
     int PagerLevelToFile(int pLevel) const;
 
@@ -98,6 +108,7 @@ private:
     platform::IniFile fInifile;
     QString FIniFilename;
     QStringList fReplaced;
+    QStringList fCut;
     platform::IniFile *fExporting = nullptr;
     bool fPagerLevelNotExported = false;
 };

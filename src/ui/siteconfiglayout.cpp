@@ -4,6 +4,7 @@
 
 #include "controls/choicecontrols.h"
 #include "ui/designunits.h"
+#include "ui/textlengths.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -106,21 +107,22 @@ QFrame *TSiteConfigSheet::CreateClientInstallPanel()
     QFrame *panel = Panel(QStringLiteral("pnlClient_Install_Info"), this);
     auto *grid = new QGridLayout(panel);
 
-    txtClientName = Edit(QStringLiteral("txtClientName"), 25, panel);
-    txtClientTel = Edit(QStringLiteral("txtClientTel"), 16, panel);
-    txtPanelLocation = Edit(QStringLiteral("txtPanelLocation"), 25, panel);
-    txtInstallName = Edit(QStringLiteral("txtInstallName"), 25, panel);
-    txtServiceNo = Edit(QStringLiteral("txtServiceNo"), 16, panel);
-    txtEngineer = Edit(QStringLiteral("txtEngineer"), 25, panel);
+    txtClientName = Edit(QStringLiteral("txtClientName"), SiteTextLength, panel);
+    txtClientTel = Edit(QStringLiteral("txtClientTel"), TelephoneLength, panel);
+    txtPanelLocation = Edit(QStringLiteral("txtPanelLocation"), SiteTextLength, panel);
+    txtInstallName = Edit(QStringLiteral("txtInstallName"), SiteTextLength, panel);
+    txtServiceNo = Edit(QStringLiteral("txtServiceNo"), TelephoneLength, panel);
+    txtEngineer = Edit(QStringLiteral("txtEngineer"), SiteTextLength, panel);
     txtInstallDate = Edit(QStringLiteral("txtInstallDate"), 0, panel);
     txtCommissionDate = Edit(QStringLiteral("txtCommissionDate"), 0, panel);
     txtInstallDate->setInputMask(QtInputMask(kDateMask));
     txtCommissionDate->setInputMask(QtInputMask(kDateMask));
     EditFirmwareVersion = Edit(QStringLiteral("EditFirmwareVersion"), 10, panel);
     for (int i = 0; i < 5; ++i) {
-        txtClientAdd[size_t(i)] = Edit(QStringLiteral("txtClientAdd%1").arg(i + 1), i == 4 ? 10 : 25, panel);
+        const int length = i == 4 ? PostcodeLength : SiteTextLength;
+        txtClientAdd[size_t(i)] = Edit(QStringLiteral("txtClientAdd%1").arg(i + 1), length, panel);
         txtClientAdd[size_t(i)]->SetTag(i + 1);
-        txtInstallAdd[size_t(i)] = Edit(QStringLiteral("txtInstallAdd%1").arg(i + 1), i == 4 ? 10 : 25, panel);
+        txtInstallAdd[size_t(i)] = Edit(QStringLiteral("txtInstallAdd%1").arg(i + 1), length, panel);
         txtInstallAdd[size_t(i)]->SetTag(i + 1);
     }
 

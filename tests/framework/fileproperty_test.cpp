@@ -258,7 +258,8 @@ TEST(FileProperty, ALineCutAtTheLimitIsReportedOnItsLineAndTheRestReads)
     EXPECT_FALSE(t.file->Load(dir.file("long.nlf")));
     ASSERT_EQ(t.file->ErrorList()->Count(), 1);
     const tError *error = t.file->ErrorList()->Error(0);
-    EXPECT_EQ(error->ErrorLine(), 1);
+    // The second line, counted as the message of an unexpected line counts it.
+    EXPECT_EQ(error->ErrorLine(), 2);
     EXPECT_EQ(error->Severity(), es_Error);
     EXPECT_EQ(error->ErrorText(), QStringLiteral("Lines longer than 2097152 characters are cut: \"Name = ")
                                       + QString(53, u'v') + QStringLiteral("...\""));
@@ -266,6 +267,32 @@ TEST(FileProperty, ALineCutAtTheLimitIsReportedOnItsLineAndTheRestReads)
     EXPECT_EQ(t.note->Value(), "kept");
     EXPECT_TRUE(t.file->FileName().isEmpty());
     EXPECT_FALSE(t.file->LastReadWhole());
+}
+
+TEST(FileProperty, TextASaveCannotKeepIsReportedOnceOnItsFirstLine)
+{
+    // ISO 8859-1 bytes behind a UTF-8 mark, and a character above code 255: each would be
+    // saved as "?". The file read whole; the user hears of the first line before saving.
+    testing_support::TempFolder dir;
+    WriteBytes(dir.file("marked.nlf"), "\xEF\xBB\xBF" "File Site\r\n  Name = Caf\xE9 \x80\x92\r\n  Object Block\r\n"
+                                       "    Note = \xC5\x81\xC3\xBC\r\n  End Object\r\nEnd File\r\n");
+    SiteTree t;
+    EXPECT_TRUE(t.file->Load(dir.file("marked.nlf")));
+    EXPECT_TRUE(t.file->LastReadWhole());
+    ASSERT_EQ(t.file->ErrorList()->Count(), 1);
+    const tError *error = t.file->ErrorList()->Error(0);
+    EXPECT_EQ(error->Severity(), es_Warning);
+    EXPECT_EQ(error->DetailedErrorText(),
+              QStringLiteral("Line 2:").leftJustified(19)
+                  + QStringLiteral("Warning - unreadable bytes and characters above code 255 are saved as \"?\": "
+                                   "\"Name = Caf\uFFFD \uFFFD\uFFFD\""));
+    EXPECT_EQ(t.note->Value(), QStringLiteral("\u0141\u00FC"));
+
+    // Without a mark every byte is a character of its own: nothing to say.
+    WriteBytes(dir.file("plain.nlf"), "File Site\r\n  Name = Caf\xE9 \x80\x92\r\nEnd File\r\n");
+    EXPECT_TRUE(t.file->Load(dir.file("plain.nlf")));
+    EXPECT_EQ(t.file->ErrorList()->Count(), 0);
+    EXPECT_EQ(t.name->Value(), QStringLiteral("Caf\u00E9 \u0080\u0092"));
 }
 
 TEST(FileProperty, AFileWithUnexpectedLinesReadsTheSameEveryTime)

@@ -237,10 +237,9 @@ TEST(ObjectArray, ItemsPastTheLimitAreDroppedWithAWarning)
         QStringList errors;
     };
     const Case cases[] = {
-        // A refused Max counts as none given, so the size comes from the items kept.
-        {"a Max above the limit",
-         {"    Max = 2"},
-         {"1 1 Max = 2 is larger than this list allows (1)", dropped, unspecified}},
+        // A refused Max is not applied, so the size comes from the items kept; it was given
+        // all the same, and its own message says so.
+        {"a Max above the limit", {"    Max = 2"}, {"1 1 Max = 2 is larger than this list allows (1)", dropped}},
         {"no Max", {}, {dropped, unspecified}},
     };
     for (const Case &c : cases) {

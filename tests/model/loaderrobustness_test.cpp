@@ -140,8 +140,6 @@ TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
               QStringList({QStringLiteral("Line 6:").leftJustified(19) + "Max = 299 is larger than this list allows (256)",
                            QStringLiteral("Line %1:").arg(7 + 4 * 257).leftJustified(19)
                                + "Warning - this list allows items 0 to 256 only; later items are dropped",
-                           QStringLiteral("Line %1:").arg(7 + 4 * 300 + 1).leftJustified(19)
-                               + "Warning - array size not specified. Will be calculated",
                            QStringLiteral("Warning - \"Zone\" held no items 0 to 64; restored as new zones")}));
     EXPECT_EQ(site->Max_Device(), 256);
     EXPECT_EQ(site->Device()->Item(256)->Name(), QStringLiteral("D256"));
@@ -150,7 +148,13 @@ TEST(LoaderRobustness, ListsLongerThanTheirLimitKeepOnlyTheItemsTheyAllow)
     EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 256 )")).size(), 1);
     EXPECT_EQ(saved.filter(QStringLiteral("Object Item( 257 )")).size(), 0);
 
-    site->Load(folder.write(QStringLiteral("callers.NLF"), hostile_files::CallerIDSiteFile(300)));
+    // Lengthened by hand to "Max = 300": item n is on line 7 + n.
+    site->Load(folder.write(QStringLiteral("callers.NLF"), hostile_files::CallerIDSiteFile(301)));
+    EXPECT_EQ(Problems(site->ErrorList()),
+              QStringList({QStringLiteral("Line 6:").leftJustified(19) + "Max = 300 is larger than this list allows (255)",
+                           QStringLiteral("Line %1:").arg(7 + 256).leftJustified(19)
+                               + "Warning - this list allows items 0 to 255 only; later items are dropped",
+                           QStringLiteral("Warning - \"Zone\" held no items 0 to 64; restored as new zones")}));
     EXPECT_EQ(site->CallerIDList()->Max(), 255);
     saved.clear();
     site->Save(saved, false, 0);

@@ -1,6 +1,8 @@
 #include "uifixture.h"
 
+#include "framework/fileproperty.h"
 #include "framework/memoproperty.h"
+#include "framework/textrules.h"
 #include "model/capcodes.h"
 #include "model/loopobjects.h"
 #include "model/tonetypes.h"
@@ -72,7 +74,7 @@ void PopulateLegacy(TLumetraSiteFileNew &f)
         v->SetDevType(d % 10);
         v->SetZone(d % 26);
         v->SetTextPtr(d % 49);
-        v->SetName(d % 7 == 0 ? QStringLiteral(" B%1 ").arg(d) : QStringLiteral("B%1").arg(d));
+        v->SetName(d % 7 == 0 ? QStringLiteral(" %1 ").arg(d % 100) : QStringLiteral("B%1").arg(d));
         v->SetDeviceEnabled(d % 3 != 0);
     }
     for (int z = 1; z <= f.Max_Zone(); ++z) {
@@ -433,6 +435,54 @@ TEST_F(LegacyFile, ValuesThatBreakARecordKeepTheNewSetupsAndAreListed)
     EXPECT_EQ(site().CapCodes()->GetItem(1)->GetCapCode(1)->DayPagerString(), "0020000");
     EXPECT_EQ(site().CapCodes()->GetItem(1)->GetCapCode(2)->DayPagerString(), "1234567");
     EXPECT_EQ(site().CapCodes()->GetItem(26)->GetCapCode(1)->NightPagerString(), "0020000");
+}
+
+TEST_F(LegacyFile, LongValuesAreQuotedShortAndLongTextsHeldToWhatTheSheetsAndRecordsKeep)
+{
+    constexpr qsizetype FreeText = tPexFileProperty::MaxLineLength - 1024;
+    WriteFile(folder.file(QStringLiteral("in.RTF")), "first\r\n" + QByteArray(FreeText + 1, 'n') + "\r\n");
+    Import("[Lumetra Header]\r\nFileType=Vantor Kit\r\n"
+           "[Detector Names]\r\nDS3=" + QByteArray(3000000, 's') + "\r\n"
+           "[Detector Type]\r\nD1=" + QByteArray(1000000, '1') + "\r\n"
+           "[Zone Config]\r\nZone1=" + QByteArray(FreeText + 1, 'z') + "\r\n"
+           "[Custom Names]\r\nC1=Laundry and Linen Store\r\n"
+           "[Site Config]\r\nClient Name=" + QByteArray(3000000, 'c') + "\r\n"
+           "Client Address 5=AB1 2CD 3EF\r\nDay Mode Time=" + QByteArray(1000000, '7') + "\r\n"
+           "[DayToneTypes]\r\nCallType2=BC\r\n");
+    // A refused value is quoted as far as a message quotes any text.
+    const QStringList quoted{"line 6: [Detector Type] D1=" + QString(MessageQuoteLength, u'1') + "...",
+                             "line 14: [Site Config] Day Mode Time=" + QString(MessageQuoteLength, u'7') + "..."};
+    EXPECT_EQ(replaced, quoted);
+    const QStringList cut{"line 4: [Detector Names] DS3: longer than 4 characters",
+                          QStringLiteral("line 8: [Zone Config] Zone1: longer than %1 characters").arg(FreeText),
+                          "line 10: [Custom Names] C1: longer than 13 characters",
+                          "line 12: [Site Config] Client Name: longer than 25 characters",
+                          "line 13: [Site Config] Client Address 5: longer than 10 characters",
+                          QStringLiteral("line 2: %1: longer than %2 characters")
+                              .arg(QDir::toNativeSeparators(folder.file(QStringLiteral("in.RTF"))))
+                              .arg(FreeText),
+                          "line 16: [DayToneTypes] CallType2: longer than 1 character"};
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text, TVantorKitFile::ReplacedValuesText + u'\n' + quoted.join(u'\n') + "\n\n"
+                                          + TVantorKitFile::CutTextsText + u'\n' + cut.join(u'\n'));
+    EXPECT_EQ(site().Device()->Item(3)->Name(), "ssss");
+    EXPECT_EQ(site().ZoneList()->Zone()->Item(1)->Name(), QString(FreeText, u'z'));
+    EXPECT_EQ(site().RVXCustNames()->Item(0)->Name(), "Laundry and L");
+    EXPECT_EQ(site().ClientName(), QString(25, u'c'));
+    EXPECT_EQ(site().ClientAddress5(), "AB1 2CD 3E");
+    EXPECT_EQ(site().ToneTypeList()->GetItem(2)->DayCode()->Value(), "B");
+    EXPECT_EQ(site().Comments()->Lines(), (QStringList{"first", QString(FreeText, u'n')}));
+
+    // What the import took, a site file keeps whole.
+    const QString saved = folder.file(QStringLiteral("imported.NLF"));
+    dialogs.choose(saved);
+    ASSERT_TRUE(site().SaveAs(saved, false));
+    const QStringList before = Snapshot(site());
+    ASSERT_TRUE(site().Load(saved));
+    EXPECT_TRUE(site().LastReadWhole());
+    EXPECT_EQ(site().ErrorList()->Count(), 0);
+    EXPECT_EQ(Snapshot(site()), before);
 }
 
 TEST_F(LegacyFile, PagerLevelsThroughTheOlderMapping)

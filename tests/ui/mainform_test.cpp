@@ -297,6 +297,24 @@ TEST_F(MainFormTest, TheOpeningsMessageStaysShortHoweverLongOrManyTheProblems)
     Form->FileOpenItemClick();
 }
 
+TEST_F(MainFormTest, ALineCutShortIsNamedByOneNumberItsOwn)
+{
+    SaveAs(QStringLiteral("good.NLF"));
+    QFile good(Files.file(QStringLiteral("good.NLF")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = good.readAll().split('\n');
+    // A third line of 3 MB: cut, and then not a line the file expects.
+    lines.insert(2, QByteArray(3 * 1024 * 1024, 'x') + '\r');
+    ASSERT_FALSE(Files.write(QStringLiteral("long.NLF"), lines.join('\n')).isEmpty());
+    const QString start(MessageQuoteLength, u'x');
+    Dialogs.choose(Files.file(QStringLiteral("long.NLF")));
+    Messages.expect(QStringLiteral("The site file could not be read whole:\n\n")
+                    + QStringLiteral("Line 3:").leftJustified(19) + QStringLiteral("Lines longer than 2097152 characters are cut: \"")
+                    + start + QStringLiteral("...\"\n") + QStringLiteral("Line 3:").leftJustified(19)
+                    + QStringLiteral("Unexpected \"") + start + QStringLiteral("...\""));
+    Form->FileOpenItemClick();
+}
+
 TEST_F(MainFormTest, NewAnsweredNoChangesNothing)
 {
     Show(Form->tabPlaceNames());
