@@ -26,6 +26,8 @@ public:
     bool OpenComms() { return fComPort1->OpenComms(); }
     void CloseComms() { fComPort1->CloseComms(); }
     QString OpenFailure() const { return fComPort1->OpenFailure(); }
+    // No byte is read while this holds (see TPexComPort::Polling).
+    bool ReadingHeld() const { return fComPort1->Polling(); }
 
     QString SetupString() const;
     void SetSetupString(const QString &pValue);

@@ -49,6 +49,9 @@ public:
     QString OpenFailure() const;
     bool IsOpen() const { return Connected(); }
     void SetIsOpen(bool pOpen);
+    // A handler of this port's poll is still running further up the stack (it holds a modal box
+    // open): nothing more is read until it returns.
+    bool Polling() const { return fPolling; }
 
     void FlushBuffers(bool inBuf, bool outBuf);
     quint16 OutFreeSpace();

@@ -101,6 +101,13 @@ void TLCommsHandler::ForgetLastRecord()
     fOutRec->Clear();
 }
 
+void TLCommsHandler::DiscardInput()
+{
+    if (fCommsPanel)
+        fCommsPanel->ComPort1().FlushBuffers(true, false);
+    ReceiveAfresh();
+}
+
 QChar TLCommsHandler::LastRecordType() const
 {
     return fOutRec->State() == sEmpty ? QChar() : fOutRec->RecordType();

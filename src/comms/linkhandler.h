@@ -46,6 +46,9 @@ public:
     void ForgetLastRecord();
     // The type of the record a Retry would send; none once it is forgotten.
     QChar LastRecordType() const;
+    // Drops what the line brought and nobody has read yet, and a record half-received from it:
+    // none of it can answer a request made from now on.
+    void DiscardInput();
 
     bool HandshakeRqd() const { return fHandshakeRqd; }
     void SetHandshakeRqd(bool pValue);

@@ -157,11 +157,15 @@ bool TTransferSequencer::SaveCanGo(bool pAll)
 
 void TTransferSequencer::BeginTransfer()
 {
-    if (fHost.EventLogSheetActive())
+    fStrays = 0;
+    if (fHost.EventLogSheetActive()) {
+        // Nothing goes from the event log: the transfer waits for the handshake that leaving
+        // it sends.
+        fAwaiting = tAwaiting::Handshake;
         return;
+    }
     fCommsCancel = false;
-    fVersionWanted = true;
-    fVersionPending = false;
+    fAwaiting = tAwaiting::Nothing;
     fHost.ShowStatusDialog();
     if (!fPanel.IsOpen() && !fPanel.OpenComms()) {
         // Which device, and why: the installer can tell a wrong port from a busy one or a
@@ -169,6 +173,10 @@ void TTransferSequencer::BeginTransfer()
         platform::messages().error(QStringLiteral("Cannot open serial port\n") + fPanel.OpenFailure());
         return;
     }
+    // What the panel sent before this transfer began (replies to the idle polling, records of its
+    // own) answers nothing the transfer asks: read after its first request, it would pass for
+    // that request's reply.
+    fLink.DiscardInput();
     // Log mode here (the event log is not shown) was left by a 'V' from the line: the panel's
     // replies would be read as log text until the link's own time-outs gave up on them, so the
     // link is taken back with a handshake, as from idle.
@@ -177,6 +185,7 @@ void TTransferSequencer::BeginTransfer()
         status.SetProgressPosition(1);
         status.SetProgressMax(101);
         fHost.SetGeneralStatusText(QStringLiteral("Establishing communications with the panel"));
+        fAwaiting = tAwaiting::Handshake;
         fLink.SetMode(mNormalMode);
     } else if (FCheckNVM) {
         SendCheckNVM();
@@ -196,7 +205,7 @@ void TTransferSequencer::Finish()
     fHost.CloseStatusDialog();
     const bool wasRunning = FDataType != dtNone;
     FDataType = dtNone;
-    fVersionWanted = false;
+    fAwaiting = tAwaiting::Nothing;
     fResendOutstanding = false;
     fSender->Forget();
     // Nothing of an ended transfer may be sent again by a later retry or time-out.
@@ -280,6 +289,7 @@ void TTransferSequencer::NVMLinkReply(const QString &pData)
     if (fNVMMessageVisible)
         return;
     FCheckNVM = false;
+    fAwaiting = tAwaiting::Nothing;
     if (!pData.isEmpty() && pData.at(0).unicode() == 1) {
         fHost.SetGeneralStatusText(QStringLiteral("Loading version information"));
         RequestVersion();
@@ -293,6 +303,7 @@ void TTransferSequencer::NVMLinkReply(const QString &pData)
          platform::MessageButton::Abort | platform::MessageButton::Retry, platform::MessageButton::None});
     fNVMMessageVisible = false;
     if (answer == platform::MessageButton::Retry) {
+        fAwaiting = tAwaiting::LinkCheck;
         fLink.SendRecord(kCheckNVMType, QString());
     } else {
         Finish();
@@ -308,14 +319,15 @@ void TTransferSequencer::SendCheckNVM()
 {
     FCheckNVM = false;
     FDataRetry = 0;
+    fAwaiting = tAwaiting::LinkCheck;
     fLink.SendRecord(kCheckNVMType, QString());
 }
 
 void TTransferSequencer::RequestVersion()
 {
-    if (fVersionPending)
+    if (fAwaiting == tAwaiting::Version)
         return;
-    fVersionPending = true;
+    fAwaiting = tAwaiting::Version;
     if (FDataType == dtNone) {
         fLink.SetFirmwareVRqd(true);
     } else {
@@ -337,7 +349,7 @@ void TTransferSequencer::Advance()
     }
     // The pages only move on an answer to what they sent; before the version is in, nothing
     // but the version reply starts them.
-    if (fVersionWanted)
+    if (fAwaiting != tAwaiting::Records)
         return;
     const bool midSave = FDataType == dtContinueSave;
     try {
@@ -390,10 +402,11 @@ void TTransferSequencer::AdvanceSteps()
 // the link went down goes again.
 void TTransferSequencer::TakeVersion()
 {
-    fVersionPending = false;
-    if (!fVersionWanted || FDataType == dtNone)
+    fAwaiting = tAwaiting::Nothing;
+    if (FDataType == dtNone)
         return;
-    fVersionWanted = false;
+    fStrays = 0;
+    fAwaiting = tAwaiting::Records;
     if (fResendOutstanding) {
         fResendOutstanding = false;
         fSender->Resend();
@@ -406,8 +419,14 @@ void TTransferSequencer::TakeVersion()
 
 void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 {
-    fFallBacks = 0;
-    Advance();
+    if (FDataType != dtNone && fAwaiting != tAwaiting::Records) {
+        // No record of the transfer is out yet: nothing here asked for an acknowledgement.
+        Stray();
+    } else {
+        fFallBacks = 0;
+        fStrays = 0;
+        Advance();
+    }
     AutoHandshakeFlag = true;
 }
 
@@ -418,28 +437,67 @@ void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 
 void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
 {
-    if (fLink.FallBackAnswered() && FDataType != dtNone && ++fFallBacks >= kMaxFallBacks) {
-        // The panel answers the link every time and the record never: more rounds of resends
-        // would not change that.
-        MarkLinkAlive();
-        GiveUp(GiveUpText());
-        return;
-    }
-    const bool fellBack = fLink.LastRecordType() == kHandshakeType;
-    if (FCheckNVM) {
-        SendCheckNVM();
-    } else if (fellBack && !fVersionWanted && !StartState() && FDataType != dtNone && fSender->Holds()) {
-        // The link gave up on the record after its own time-outs and reconnected: the record
-        // goes again rather than being passed over.
-        fSender->Resend();
-    } else if (FDataType == dtNone || fVersionWanted) {
-        fHost.SetGeneralStatusText(QStringLiteral("Loading version information"));
-        // A handshake the link itself fell back to makes an unanswered request stale.
-        if (fellBack)
-            fVersionPending = false;
-        RequestVersion();
+    if (FDataType == dtNone) {
+        // The idle polling: every handshake reply reads the version again (or sends the
+        // program-link check a cancelled save left to do).
+        ConnectionSteps();
+    } else if (fAwaiting == tAwaiting::Handshake) {
+        fStrays = 0;
+        ConnectionSteps();
+    } else if (fLink.FallBackAnswered()) {
+        if (++fFallBacks >= kMaxFallBacks) {
+            // The panel answers the link every time and the transfer's request never: more
+            // rounds of resends would not change that.
+            MarkLinkAlive();
+            GiveUp(GiveUpText());
+            return;
+        }
+        SendAwaitedAgain();
+    } else {
+        // One queued before the transfer began, or the second handshake a link sends on
+        // coming back from idle.
+        Stray();
     }
     MarkLinkAlive();
+}
+
+void TTransferSequencer::ConnectionSteps()
+{
+    if (FCheckNVM) {
+        SendCheckNVM();
+    } else {
+        fHost.SetGeneralStatusText(QStringLiteral("Loading version information"));
+        RequestVersion();
+    }
+}
+
+void TTransferSequencer::SendAwaitedAgain()
+{
+    switch (fAwaiting) {
+    case tAwaiting::LinkCheck:
+        fLink.SendRecord(kCheckNVMType, QString());
+        break;
+    case tAwaiting::Version:
+        fLink.SendRecord(kVersionType, QString());
+        break;
+    case tAwaiting::Records:
+        // The link gave up on the record after its own time-outs and reconnected: the record
+        // goes again rather than being passed over.
+        if (!StartState() && fSender->Holds())
+            fSender->Resend();
+        break;
+    case tAwaiting::Handshake:
+    case tAwaiting::Nothing:
+        break;
+    }
+}
+
+void TTransferSequencer::Stray()
+{
+    if (FDataType == dtNone)
+        return;
+    if (++fStrays > kMaxRetries)
+        GiveUp(GiveUpText());
 }
 
 void TTransferSequencer::CommsHandlerNoAnswer()
@@ -458,8 +516,30 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
     }
     const QChar type = pRecord->RecordType();
     if (type == kCheckNVMType) {
-        fFallBacks = 0;
-        NVMLinkReply(pRecord->Data());
+        if (fAwaiting == tAwaiting::LinkCheck) {
+            fFallBacks = 0;
+            fStrays = 0;
+            NVMLinkReply(pRecord->Data());
+        } else {
+            Stray();
+        }
+    } else if (type == kVersionType) {
+        if (fAwaiting != tAwaiting::Version) {
+            // An earlier request's answer, or none at all: taking it would start the pages
+            // before the link check or skip a record.
+            Stray();
+        } else {
+            try {
+                fSiteFile.LoadData(type, pRecord->Data());
+            } catch (const std::exception &e) {
+                Fail(QString::fromUtf8(e.what()));
+                return;
+            }
+            fFallBacks = 0;
+            TakeVersion();
+        }
+    } else if (FDataType != dtNone && fAwaiting != tAwaiting::Records) {
+        Stray();
     } else {
         bool taken = false;
         try {
@@ -468,14 +548,13 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             Fail(QString::fromUtf8(e.what()));
             return;
         }
-        if (type == kVersionType || taken)
+        if (taken) {
             fFallBacks = 0;
-        if (type == kVersionType)
-            TakeVersion();
-        else if (taken)
+            fStrays = 0;
             Advance();
-        else if (FDataType != dtNone)
+        } else if (FDataType != dtNone) {
             RetryTransfer(FDataRetry + 1);
+        }
     }
     AutoHandshakeFlag = true;
 }
@@ -504,12 +583,16 @@ void TTransferSequencer::IdleTick()
 {
     if (FDataType != dtNone)
         return;
+    // A box opened from a handler of the line is still up: the line is not read until it
+    // closes, so the replies to anything sent now would queue and all arrive at once after it.
+    if (fPanel.ReadingHeld())
+        return;
     if (!fPanel.IsOpen())
         fPanel.OpenComms();
     if (!fPanel.IsOpen())
         return;
     // Each poll is a new exchange: a version request the panel never answered is not waited on.
-    fVersionPending = false;
+    fAwaiting = tAwaiting::Nothing;
     if (fHost.EventLogSheetActive())
         fLink.SendRecord(kLogType, QString());
     else if (fLink.Mode() == mLogMode)

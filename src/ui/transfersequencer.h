@@ -48,11 +48,12 @@ public:
 // program-link check, firmware version), the record-by-record work of the pages, retries and
 // the give-up after ten, the connection verdict every few seconds and the idle polling.
 //
-// One exchange is in flight at a time: the firmware version is asked only while the transfer
-// waits for it and none is outstanding, and only the awaited reply starts the pages; a reply
-// that comes twice (two handshake replies) is stored and nothing more. Every retry resends the
-// record outstanding in this transfer, and a transfer that had to reconnect sends that record
-// again instead of going on past it.
+// One exchange is in flight at a time, in a fixed order: handshake, program-link check (a save),
+// firmware version, then the pages' records. Each step is taken only on the reply to its own
+// request, so no data record goes before the link check answered "fitted", and a reply that
+// comes twice or unasked is dropped. Every retry resends the request outstanding in this
+// transfer, and a transfer that had to reconnect sends that record again instead of going on
+// past it.
 class TTransferSequencer : public tLifetime
 {
 public:
@@ -100,6 +101,7 @@ public:
     bool SaveAll() const { return FSaveAll; }
     int DataRetry() const { return FDataRetry; }
     int FallBacks() const { return fFallBacks; }
+    int Strays() const { return fStrays; }
     bool CheckNVM() const { return FCheckNVM; }
     void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
     bool CommsCancel() const { return fCommsCancel; }
@@ -121,6 +123,12 @@ private:
     void TakeVersion();
     void RequestVersion();
     void SendCheckNVM();
+    // The step after the handshake reply: the program-link check, or the version request.
+    void ConnectionSteps();
+    // The panel answered the link's fall-back handshake: what the transfer waits on goes again.
+    void SendAwaitedAgain();
+    // A reply that answers nothing outstanding: dropped, and counted against the transfer.
+    void Stray();
     // Ends the transfer as abandoned: link idle, port closed (the idle polling opens it again).
     void GiveUp(const QString &pMessage);
     // Closes the port as this object's own step, which is no loss of the port.
@@ -150,10 +158,15 @@ private:
     bool fNVMMessageVisible = false;
     int fPage = 0;
 
-    // The transfer waits for the firmware version before its pages go on.
-    bool fVersionWanted = false;
-    // A version request is out and unanswered.
-    bool fVersionPending = false;
+    // The reply the transfer (or the idle polling) waits for. A link reply is acted on only when
+    // it is the one awaited, as the pages take a record only for their outstanding request: a
+    // reply nobody asked for (one queued before the transfer began, or sent by the panel of its
+    // own accord) neither starts the pages nor opens the link-check question.
+    enum class tAwaiting { Nothing, Handshake, LinkCheck, Version, Records };
+    tAwaiting fAwaiting = tAwaiting::Nothing;
+    // Replies nobody asked for since the transfer last moved on. They keep the line from falling
+    // silent, so the link's own resends never come; past the retry limit the transfer gives up.
+    int fStrays = 0;
     // The transfer reconnected: its outstanding data record goes again once the version is in.
     bool fResendOutstanding = false;
     bool fClosingPort = false;

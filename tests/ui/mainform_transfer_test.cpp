@@ -471,4 +471,156 @@ TEST_F(MainFormTransfer, APanelThatAnswersARecordBeforeTheLastFallBackCompletesT
     Sim.onFrame = nullptr;
 }
 
+// --- replies nobody asked for -------------------------------------------------------------
+
+// The link records the frames the program sent after pFrom, data records as 'D': the order the
+// program asked in.
+QByteArray Steps(const QList<panel_sim::PcFrame> &pFrames, qsizetype pFrom)
+{
+    QByteArray steps;
+    for (qsizetype i = pFrom; i < pFrames.size(); ++i) {
+        const char type = char(pFrames[i].type);
+        const char step = QByteArrayView("AB\\").contains(type) ? type : 'D';
+        if (!steps.endsWith(step))
+            steps += step;
+    }
+    return steps;
+}
+
+// The panel sends a version record and an empty 'B' record of its own just before a transfer
+// begins, where they wait unread: neither is the answer to the transfer's requests, so no
+// question shows, the version is the one the panel gives when asked, and a save writes
+// nothing before its link check and writes everything after it.
+TEST_F(MainFormTransfer, RecordsQueuedBeforeATransferBeganAreNotTakenAsItsReplies)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    PopulateSite();
+    const struct
+    {
+        bool save;
+        QByteArray version;
+    } rows[] = {{true, "10A00"}, {false, ""}, {true, "07A00"}};
+    for (const auto &row : rows) {
+        const std::string what = std::string(row.save ? "save, version " : "load, version ") + row.version.toStdString();
+        // The idle polling has the link up.
+        ASSERT_TRUE(Form->CommsPanel().OpenComms());
+        Form->Timer2Timer();
+        ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().AutoHandshake(); })) << what;
+        panel_sim::runFor(100);
+        Site().SetIsDirty(false);
+        const qsizetype before = Sim.frames().size();
+        Sim.sendRecord('\\', row.version);
+        Sim.sendRecord('B', QByteArray());
+        if (row.save)
+            SaveAll();
+        else
+            LoadAll();
+        EXPECT_EQ(Site().MainVersion(), QStringLiteral("10A00")) << what;
+        EXPECT_EQ(Steps(Sim.frames(), before), row.save ? QByteArray("B\\D") : QByteArray("\\D")) << what;
+        EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList()) << what;
+        EXPECT_EQ(Messages.texts(), QStringList()) << what;
+    }
+}
+
+// Mid-transfer the panel sends a version record and an empty 'B' record before its answer to a
+// record: the first neither skips a record nor changes the version, the second asks nothing.
+// A 'B' record while no transfer runs asks nothing either.
+TEST_F(MainFormTransfer, RecordsSentUnaskedDuringATransferOrOutsideOneChangeNothing)
+{
+    Sim.setFirmwareVersion("10A00");
+    Show(Form->tabComment());
+    PopulateSite();
+    for (const bool save : {true, false}) {
+        int frames = 0;
+        Sim.onFrame = [&](const panel_sim::PcFrame &) {
+            if (++frames == 30) {
+                Sim.sendRecord('\\', "07A00");
+                Sim.sendRecord('B', QByteArray());
+            }
+        };
+        if (save) {
+            SaveAll();
+            EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+        } else {
+            NewSetup();
+            LoadAll();
+            EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+        }
+        EXPECT_GT(frames, 30);
+        EXPECT_EQ(Site().MainVersion(), QStringLiteral("10A00")) << save;
+        EXPECT_FALSE(Sequencer().CommsCancel()) << save;
+    }
+    Sim.onFrame = nullptr;
+    Sim.sendRecord('B', QByteArray());
+    panel_sim::runFor(300);
+    EXPECT_FALSE(Status->isVisible());
+    EXPECT_EQ(Messages.texts(), QStringList{QStringLiteral("This will clear the current setup. Do you wish to continue?")});
+}
+
+// While the give-up box is open the line is not read, so the idle polling sends nothing that
+// would queue; a save started at once after it checks the program link before anything else,
+// and a link that is not fitted leaves the panel unwritten.
+TEST_F(MainFormTransfer, WhileTheGiveUpBoxIsOpenNothingIsSentAndTheNextSaveChecksTheLinkFirst)
+{
+    Sim.setFirmwareVersion("10A00");
+    int frames = 0;
+    Sim.onFrame = [&](const panel_sim::PcFrame &) {
+        if (++frames == 20)
+            Sim.script(Reply::Nak, 11);
+    };
+    qsizetype sentWhileOpen = -1;
+    Messages.expect(kGiveUp);
+    Messages.whileShown = [&](const platform::MessageRequest &) {
+        // A modal box runs the event loop, the idle timer's ticks included, until it is closed.
+        // The handshake that put the link back to idle went before the box.
+        ASSERT_TRUE(panel_sim::waitUntil([&] { return Sim.frameTypes().endsWith('A'); }));
+        Form->Timer2()->start(50);
+        const qsizetype before = Sim.frames().size();
+        panel_sim::runFor(1500);
+        sentWhileOpen = Sim.frames().size() - before;
+        Form->Timer2()->stop();
+    };
+    Form->btnSaveAllToPanelClick();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(sentWhileOpen, 0);
+    Messages.whileShown = nullptr;
+    Sim.onFrame = nullptr;
+
+    Sim.setLinkFitted(false);
+    Messages.expect(kNotFitted, MessageButton::Abort);
+    const qsizetype before = Sim.frames().size();
+    const QStringList stored = Sim.store().differences(PanelStore());
+    Form->btnSaveAllToPanelClick();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(Steps(Sim.frames(), before), QByteArray("AB"));
+    EXPECT_EQ(Sim.store().differences(PanelStore()), stored) << "nothing written";
+
+    Sim.setLinkFitted(true);
+    SaveAll();
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+    EXPECT_EQ(Messages.texts(), (QStringList{kGiveUp, kNotFitted}));
+}
+
+// A panel that never answers the program-link check but keeps sending records of its own keeps
+// the line from falling silent, so the link never resends: the transfer still ends, with the
+// message, and nothing is written.
+TEST_F(MainFormTransfer, ATransferThatMeetsOnlyUnaskedRecordsGivesUp)
+{
+    Sim.setFirmwareVersion("10A00");
+    Sim.onFrame = [&](const panel_sim::PcFrame &pFrame) {
+        if (pFrame.type != 'B')
+            return;
+        Sim.script(Reply::Silence);
+        for (int i = 0; i < 12; ++i)
+            Sim.sendRecord('\\', "10A00");
+    };
+    Messages.expect(kGiveUp);
+    Form->btnSaveAllToPanelClick();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(Count('\\'), 0);
+    EXPECT_FALSE(Status->isVisible());
+    Sim.onFrame = nullptr;
+}
+
 } // namespace
