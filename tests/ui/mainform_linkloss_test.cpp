@@ -251,7 +251,8 @@ TEST_F(LinkLoss, TheKeepAliveTakesTheLinkOutOfLogModeAwayFromTheEventLog)
 // The panel answers the link's fall-back handshake every time but never one record of the
 // transfer (the version request too): each round of the record and its three resends ends in
 // an answered fall-back, the first sends the record again and the second gives up as the NAKs
-// do. 'X' marks the record's frames, every other frame after its first is its type.
+// do; the program-link check too, which is never passed over for the version request. 'X' marks
+// the record's frames, every other frame after its first is its type.
 TEST_F(LinkLoss, APanelThatAnswersTheHandshakeButNeverOneRecordIsGivenUp)
 {
     const struct
@@ -263,7 +264,7 @@ TEST_F(LinkLoss, APanelThatAnswersTheHandshakeButNeverOneRecordIsGivenUp)
     } rows[] = {
         {false, '\\', 1, Reply::BadChecksum}, {false, 'I', 5, Reply::Silence},
         {false, 'I', 5, Reply::BadChecksum},  {false, 'I', 5, Reply::Truncated},
-        {true, 'J', 5, Reply::Silence},
+        {true, 'J', 5, Reply::Silence}, {true, 'B', 1, Reply::Silence},
     };
     for (const auto &row : rows) {
         const std::string what = std::string(row.save ? "save" : "load") + " row " + std::to_string(&row - rows);
