@@ -11,11 +11,13 @@ namespace {
 
 constexpr int CodeLength = 4;
 
+// The value is quoted short: a damaged file can hold a value of millions of characters, and a
+// box laying out all of them holds the window for a minute.
 [[noreturn]] void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
 {
     const QString key = pSetting->PropertyName();
     throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
-                              .arg(SettingLabel(key), pSetting->Value(), OnSettingSheet(key), pRule));
+                              .arg(SettingLabel(key), MessageQuote(pSetting->Value()), OnSettingSheet(key), pRule));
 }
 
 QString CodeToSend(const tPexSimpleProperty *pCode)
@@ -226,7 +228,7 @@ void tTimedModeSettings::DecodeTime(tPexSimpleProperty *pTime, int pHour, int pM
         return;
     }
     Warn(QStringLiteral("%1 \"%2:%3\" from the panel is not a time of day; it keeps \"%4\"")
-             .arg(pTime->PropertyName(), TwoDigits(pHour), TwoDigits(pMinute), pTime->Value()));
+             .arg(pTime->PropertyName(), TwoDigits(pHour), TwoDigits(pMinute), MessageQuote(pTime->Value())));
 }
 
 // --- tTimeouts -----------------------------------------------------------------------------

@@ -529,8 +529,13 @@ TEST_F(SiteConfigTest, ATimeFromThePanelThatIsNoTimeOfDayIsKeptAndWarned)
         EXPECT_NO_THROW(t.Save()) << c.reply;
     }
 
+    // A kept value from a damaged file is quoted short, as every message quotes a value.
+    page->SetDayModeTime(QString(1500000, u'1'));
     Load({{0x51, "DADU"}, {u'S', "33121231"}, {u'O', "DADU"}, {u'x', Bytes("FF FF FF FF 00 00 00")}});
-    EXPECT_EQ(page->LoadWarnings().size(), 2);
+    EXPECT_EQ(page->LoadWarnings(),
+              QStringList({"Night Mode Time \"255:255\" from the panel is not a time of day; it keeps \"19:00\"",
+                           "Day Mode Time \"255:255\" from the panel is not a time of day; it keeps \""
+                               + QString(60, u'1') + "...\""}));
     // A new load begins with no warnings.
     page->StartLoad(&sender);
     EXPECT_TRUE(page->LoadWarnings().isEmpty());

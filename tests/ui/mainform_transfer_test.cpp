@@ -329,6 +329,10 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
         {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(300); },
          QStringLiteral("Call Accept Timeout \"300\" on the Site Config sheet cannot be sent to the panel: it must "
                         "be a number from 0 to 255")},
+        // A file's value of a million characters is quoted short: the box stays small and quick.
+        {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetNightModeTime(QString(1500000, u'1')); },
+         "Night Mode starts at \"" + QString(60, u'1') + "...\" on the Site Config sheet cannot be sent to the "
+         "panel: it must be a time of day from 00:00 to 23:59"},
         {nullptr,
          [](tLAllCfgData &d) {
              d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames()->Item(8)->SetName(
