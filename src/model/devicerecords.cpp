@@ -194,7 +194,10 @@ QString tZoneData::GetDataToSend()
     SetSendIndex(z);
     const TLZone *zone = Sendable(Zone(z), "zone", z);
     const QString of = OfItem("zone", z);
-    const QString data = QString(QChar(z)) + ByteTerms(zone->AreaEqn(), of) + WordTerms(zone->DeviceEqn(), of);
+    // The area terms are checked first, as the sheet shows them: the operands of one sum would be
+    // checked in no set order.
+    QString data = QString(QChar(z)) + ByteTerms(zone->AreaEqn(), of);
+    data += WordTerms(zone->DeviceEqn(), of);
     CheckStatusBox();
     return data;
 }

@@ -162,7 +162,10 @@ QString tAccessCodes::StatusRecordCommonText() { return Translate(QStringLiteral
 
 QString tAccessCodes::Encode()
 {
-    return CodeToSend(fAL2Code) + CodeToSend(fAL3Code);
+    // One statement each: the operands of a sum are checked in no set order, and the code the
+    // sheet shows first is the one to name when both cannot go.
+    const QString al2 = CodeToSend(fAL2Code);
+    return al2 + CodeToSend(fAL3Code);
 }
 
 void tAccessCodes::Decode(const QString &pData)
@@ -205,8 +208,9 @@ QString tTimedModeSettings::StatusRecordCommonText() { return Translate(QStringL
 
 QString tTimedModeSettings::Encode()
 {
-    QString data = TimeToSend(fNightModeTime) + TimeToSend(fDayModeTime) + Flag(NightModeAutoenable())
-                   + Flag(HTM2015Enable());
+    // The start time first, as the sheet shows it, when neither time can go.
+    QString data = TimeToSend(fNightModeTime);
+    data += TimeToSend(fDayModeTime) + Flag(NightModeAutoenable()) + Flag(HTM2015Enable());
     if (fCallFollowInDayModeEnabled)
         data += Flag(CallFollowInDayMode());
     return data;

@@ -472,6 +472,12 @@ TEST_F(SiteConfigTest, AValueThatDoesNotFitItsRecordStopsTheSaveNamingTheSetting
         {[](tLSiteConfig *p) { p->SetNightModeTime("ab:cd"); }, 3,
          "Night Mode starts at \"ab:cd\" on the Site Config sheet cannot be sent to the panel: it must be a time "
          "of day from 00:00 to 23:59"},
+        // Where a record holds two values that cannot go, the message names the one its sheet shows first.
+        {[](tLSiteConfig *p) { p->SetAL2Code("1"); p->SetAL3Code("2"); }, 1,
+         "User (AL2) Code \"1\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters"},
+        {[](tLSiteConfig *p) { p->SetNightModeTime("1"); p->SetDayModeTime("2"); }, 3,
+         "Night Mode starts at \"1\" on the Site Config sheet cannot be sent to the panel: it must be a time of day "
+         "from 00:00 to 23:59"},
         {[](tLSiteConfig *p) { p->SetAccTimeout(256); }, 4,
          "Call Accept Timeout \"256\" on the Site Config sheet cannot be sent to the panel: it must be a number "
          "from 0 to 255"},
