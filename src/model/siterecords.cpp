@@ -13,11 +13,18 @@ constexpr int CodeLength = 4;
 
 // The value is quoted short: a damaged file can hold a value of millions of characters, and a
 // box laying out all of them holds the window for a minute.
+[[noreturn]] void Unsendable(const tPexBaseProperty *pSender, const QString &pKey, const QString &pValue,
+                             const QString &pRule)
+{
+    throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
+                              .arg(SettingLabel(pSender, pKey), MessageQuote(pValue), OnSettingSheet(pSender, pKey),
+                                   pRule));
+}
+
+// A setting of a site record; the record is its owner.
 [[noreturn]] void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
 {
-    const QString key = pSetting->PropertyName();
-    throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
-                              .arg(SettingLabel(key), MessageQuote(pSetting->Value()), OnSettingSheet(key), pRule));
+    Unsendable(pSetting->Owner(), pSetting->PropertyName(), pSetting->Value(), pRule);
 }
 
 QString CodeToSend(const tPexSimpleProperty *pCode)
@@ -361,15 +368,14 @@ void tLSystemName::Decode(const QString &pData)
 
 // --- date and time -------------------------------------------------------------------------
 
-QString DateTimeRecordData(const QDateTime &pDateTime)
+QString DateTimeRecordData(const QDateTime &pDateTime, const tPexBaseProperty *pSender)
 {
     const QDate date = pDateTime.date();
     const QTime time = pDateTime.time();
     const int year = date.year() - 2000;
     if (year < 0 || year > 255)
-        throw platform::Error(
-            QStringLiteral("The PC date %1 cannot be sent to the panel: the year must be from 2000 to 2255")
-                .arg(date.toString(Qt::ISODate)));
+        Unsendable(pSender, QStringLiteral("Date and Time"), date.toString(Qt::ISODate),
+                   QStringLiteral("the PC's year must be from 2000 to 2255"));
     return QString(QChar(year)) + QChar(date.month()) + QChar(date.day()) + QChar(time.hour())
            + QChar(time.minute()) + QChar(time.second());
 }

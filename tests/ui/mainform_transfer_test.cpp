@@ -338,8 +338,8 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
              d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames()->Item(8)->SetName(
                  QStringLiteral("Sixteen chars!!!"));
          },
-         QStringLiteral("Cannot send custom place name 9 to the panel: \"Sixteen chars!!!\" is longer than 13 "
-                        "characters.")},
+         QStringLiteral("Cannot send name 9 of the Custom Place Names on the Place Names sheet to the panel: "
+                        "\"Sixteen chars!!!\" is longer than 13 characters.")},
         {nullptr, [](tLAllCfgData &d) { d.DeviceSummary()->Device(20)->SetTextPtr(300); },
          QStringLiteral("Cannot send the Place Name of device 20 on the Device Summary sheet to the panel: 300 "
                         "must be 0 to 255.")},
