@@ -17,40 +17,46 @@ QString OfItem(const char *pKind, int pNumber)
 }
 
 // A setting of a device, group or zone as its sheet names it: "the <label> of device 5 on the
-// <caption> sheet".
-QString ItemSetting(const QString &pKey, const QString &pOfItem)
+// <caption> sheet". pRecord is the record that sends it.
+QString ItemSetting(const tLRecord *pRecord, const QString &pKey, const QString &pOfItem)
 {
-    return QStringLiteral("the %1%2%3").arg(SettingLabel(pKey), pOfItem, OnSettingSheet(pKey));
+    return QStringLiteral("the %1%2%3").arg(SettingLabel(pRecord, pKey), pOfItem, OnSettingSheet(pRecord, pKey));
+}
+
+// An item of the list that pRecord sends, by its number: "device 5 on the <caption> sheet".
+QString ItemOf(const tLRecord *pRecord, const char *pKind, int pNumber)
+{
+    return QStringLiteral("%1 %2%3").arg(QLatin1String(pKind)).arg(pNumber).arg(OnSheetOf(pRecord));
 }
 
 // A list may hold a stray property where an item belongs (a hand-edited file).
 template <class T>
-T *Sendable(T *pItem, const char *pKind, int pNumber)
+T *Sendable(T *pItem, const tLRecord *pRecord, const char *pKind, int pNumber)
 {
     if (!pItem)
-        UnsendableSetting(QStringLiteral("%1 %2").arg(QLatin1String(pKind)).arg(pNumber),
-                          QStringLiteral("it is missing from the site file"));
+        UnsendableSetting(ItemOf(pRecord, pKind, pNumber), QStringLiteral("it is missing from the site file"));
     return pItem;
 }
 
 // Terms 1 to 8 of an equation, one byte each.
-QString ByteTerms(const tLAreaArray *pEquation, const QString &pOfItem)
+QString ByteTerms(const tLRecord *pRecord, const tLAreaArray *pEquation, const QString &pOfItem)
 {
     QString terms;
     for (int i = 1; i <= tLAreaArray::TermCount; ++i)
         terms += ByteToSend(pEquation->Item(i), QStringLiteral("term %1 of ").arg(i) +
-                                                    ItemSetting(pEquation->PropertyName(), pOfItem));
+                                                    ItemSetting(pRecord, pEquation->PropertyName(), pOfItem));
     return terms;
 }
 
 // Terms 1 to 8 of a device equation, two bytes each, low byte first: none (256) is 00 01.
-QString WordTerms(const tLAreaArray *pEquation, const QString &pOfItem)
+QString WordTerms(const tLRecord *pRecord, const tLAreaArray *pEquation, const QString &pOfItem)
 {
     QString terms;
     for (int i = 1; i <= tLAreaArray::TermCount; ++i) {
         const int term = pEquation->Item(i);
         if (term < 0 || term > 0xFFFF)
-            UnsendableSetting(QStringLiteral("term %1 of ").arg(i) + ItemSetting(pEquation->PropertyName(), pOfItem),
+            UnsendableSetting(QStringLiteral("term %1 of ").arg(i) +
+                                  ItemSetting(pRecord, pEquation->PropertyName(), pOfItem),
                               QStringLiteral("%1 must be 0 to 65535").arg(term));
         terms += QChar(term & 0xFF);
         terms += QChar(term >> 8);
@@ -111,19 +117,20 @@ QString tLPointData::GetDataToSend()
     SetSendIndex(n);
     if (n > MaxSendIndex())
         return QString();
-    const TLDeviceType *device = Sendable(DeviceItem(n), "device", n);
+    const TLDeviceType *device = Sendable(DeviceItem(n), this, "device", n);
     const QString of = OfItem("device", n);
     // The panel keeps 4 characters of the name; a longer one goes out whole all the same.
-    const QString name = TextToSend(device->Name(), ItemSetting(QStringLiteral("Name"), of)).leftJustified(NameLength);
+    const QString name =
+        TextToSend(device->Name(), ItemSetting(this, QStringLiteral("Name"), of)).leftJustified(NameLength);
     QString data;
     // The panel numbers device 256 as 0.
     data += QChar(n & 0xFF);
-    data += ByteToSend(device->DevType(), ItemSetting(QStringLiteral("Device Type"), of));
-    data += ByteToSend(device->Zone(), ItemSetting(QStringLiteral("Zone"), of));
+    data += ByteToSend(device->DevType(), ItemSetting(this, QStringLiteral("Device Type"), of));
+    data += ByteToSend(device->Zone(), ItemSetting(this, QStringLiteral("Zone"), of));
     data += QChar(0);
     data += device->DeviceEnabledAsChar();
     data += QChar(0);
-    data += ByteToSend(device->TextPtr(), ItemSetting(QStringLiteral("Text Pointer"), of));
+    data += ByteToSend(device->TextPtr(), ItemSetting(this, QStringLiteral("Text Pointer"), of));
     data += name;
     data += QChar(0);
     CheckStatusBox();
@@ -192,9 +199,12 @@ QString tZoneData::GetDataToSend()
     }
     const int z = SendIndex() + 1;
     SetSendIndex(z);
-    const TLZone *zone = Sendable(Zone(z), "zone", z);
+    const TLZone *zone = Sendable(Zone(z), this, "zone", z);
     const QString of = OfItem("zone", z);
-    const QString data = QString(QChar(z)) + ByteTerms(zone->AreaEqn(), of) + WordTerms(zone->DeviceEqn(), of);
+    // The area terms are checked first, as the sheet shows them: the operands of one sum would be
+    // checked in no set order.
+    QString data = QString(QChar(z)) + ByteTerms(this, zone->AreaEqn(), of);
+    data += WordTerms(this, zone->DeviceEqn(), of);
     CheckStatusBox();
     return data;
 }
@@ -250,12 +260,12 @@ QString tGroupData::GetDataToSend()
         return QString();
     const int g = SendIndex() + 1;
     SetSendIndex(g);
-    const TLGroup *group = Sendable(Group(g), "group", g);
+    const TLGroup *group = Sendable(Group(g), this, "group", g);
     const QString of = OfItem("group", g);
-    QString data(ByteToSend(g, QStringLiteral("group %1").arg(g)));
-    data += ByteTerms(group->PrimaryArea(), of);
-    data += ByteTerms(group->NightArea(), of);
-    data += ByteTerms(group->Divert(), of);
+    QString data(ByteToSend(g, ItemOf(this, "group", g)));
+    data += ByteTerms(this, group->PrimaryArea(), of);
+    data += ByteTerms(this, group->NightArea(), of);
+    data += ByteTerms(this, group->Divert(), of);
     CheckStatusBox();
     return data;
 }

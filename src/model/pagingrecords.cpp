@@ -20,19 +20,20 @@ QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
 {
     const int value = pSetting->ValueAsInt();
     if (value < 0 || value > 255) {
+        const tPexBaseProperty *record = pSetting->Owner();
         const QString key = pSetting->PropertyName();
-        UnsendableSetting(
-            QStringLiteral("the %1 %2%3").arg(SettingLabel(key), QString::number(value), OnSettingSheet(key)),
-            QStringLiteral("it must be 0 to 255"));
+        UnsendableSetting(QStringLiteral("the %1 %2%3")
+                              .arg(SettingLabel(record, key), QString::number(value), OnSettingSheet(record, key)),
+                          QStringLiteral("it must be 0 to 255"));
     }
     return QChar(value);
 }
 
 // A site file may hold fewer areas or tone types than the panel has; what is missing cannot be
-// sent.
-[[noreturn]] void Missing(const QString &pWhat)
+// sent. pRecord is the record that would send it.
+[[noreturn]] void Missing(const QString &pWhat, const tLRecord *pRecord)
 {
-    UnsendableSetting(pWhat, QStringLiteral("the site holds none"));
+    UnsendableSetting(pWhat + OnSheetOf(pRecord), QStringLiteral("the site holds none"));
 }
 
 QString AreaName(int pAreaNumber)
@@ -40,31 +41,33 @@ QString AreaName(int pAreaNumber)
     return QStringLiteral("area ") + QChar(u'A' + pAreaNumber);
 }
 
-// A pager string as it goes out; pKey and pToneType say which setting it is.
-QString PagerString(const QString &pText, const char *pKey, int pAreaNumber, int pToneType)
+// A pager string as it goes out; pRecord, pKey and pToneType say which setting it is.
+QString PagerString(const QString &pText, const tLRecord *pRecord, const char *pKey, int pAreaNumber, int pToneType)
 {
     const QString key = QLatin1String(pKey);
     if (pText.size() != PagerStringLength)
         UnsendableSetting(
             QStringLiteral("the %1 %2 code of %3%4")
-                .arg(SettingLabel(key), ToneTypeName(pToneType), AreaName(pAreaNumber), OnSettingSheet(key)),
+                .arg(SettingLabel(pRecord, key), ToneTypeName(pToneType), AreaName(pAreaNumber),
+                     OnSettingSheet(pRecord, key)),
             QStringLiteral("\"%1\" must have %2 characters").arg(MessageQuote(pText)).arg(PagerStringLength));
     return pText;
 }
 
 // The pager strings of one area as they go out, day strings first.
-QString PagerStringsOf(const TLCapCodes *pArea, int pAreaNumber)
+QString PagerStringsOf(const tLRecord *pRecord, const TLCapCodes *pArea, int pAreaNumber)
 {
     if (!pArea)
-        Missing(QStringLiteral("the cap codes of ") + AreaName(pAreaNumber));
+        Missing(QStringLiteral("the cap codes of ") + AreaName(pAreaNumber), pRecord);
     QString day;
     QString night;
     for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
         const TLCapcode *capCode = pArea->GetCapCode(toneType);
         if (!capCode)
-            Missing(QStringLiteral("the cap codes of %1, %2").arg(AreaName(pAreaNumber), ToneTypeName(toneType)));
-        day += PagerString(capCode->DayPagerString(), "Day Pager String", pAreaNumber, toneType);
-        night += PagerString(capCode->NightPagerString(), "Night Pager String", pAreaNumber, toneType);
+            Missing(QStringLiteral("the cap codes of %1, %2").arg(AreaName(pAreaNumber), ToneTypeName(toneType)),
+                    pRecord);
+        day += PagerString(capCode->DayPagerString(), pRecord, "Day Pager String", pAreaNumber, toneType);
+        night += PagerString(capCode->NightPagerString(), pRecord, "Night Pager String", pAreaNumber, toneType);
     }
     return day + night;
 }
@@ -122,7 +125,7 @@ QString tLPagingArea::GetDataToSend()
         return QString();
     // Counted before the strings are checked, so that a check passes over an area it refused.
     SetSendIndex(area + 1);
-    const QString data = QChar(area) + PagerStringsOf(fCapCodes->GetItem(area + 1), area);
+    const QString data = QChar(area) + PagerStringsOf(this, fCapCodes->GetItem(area + 1), area);
     CheckStatusBox();
     return data;
 }
@@ -194,7 +197,9 @@ QString tLToneListRec::GetDataToSend()
     for (int toneType = 1; toneType <= ToneTypeCount; ++toneType) {
         const tLToneType *tones = fToneTypeList->GetItem(toneType);
         if (!tones)
-            Missing(QStringLiteral("the tones of ") + ToneTypeName(toneType));
+            Missing(QStringLiteral("the %1 tones of the %2")
+                        .arg(ToneTypeName(toneType), SettingLabel(this, fToneTypeList->PropertyName())),
+                    this);
         day += tones->DayCode()->ValueToTransmit(mode);
         night += tones->NightCode()->ValueToTransmit(mode);
     }

@@ -2,6 +2,7 @@
 
 #include "framework/textrules.h"
 #include "model/custnames.h"
+#include "model/settinglabels.h"
 
 #include <algorithm>
 
@@ -31,7 +32,9 @@ QString tCustomPlaceNames::GetDataToSend()
         return QString();
     const int n = SendIndex() + 1;
     SetSendIndex(n);
-    const QString setting = QStringLiteral("custom place name %1").arg(n);
+    const QString key = QStringLiteral("Name");
+    const QString setting =
+        QStringLiteral("name %1 of the %2%3").arg(n).arg(SettingLabel(this, key), OnSettingSheet(this, key));
     const TLCustomPlaceNames *item = fRVXCustomNames->Item(n - 1);
     if (!item)
         UnsendableSetting(setting, QStringLiteral("it is missing from the site file"));

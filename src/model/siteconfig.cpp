@@ -165,7 +165,7 @@ QString tLSiteConfig::DataOf(tMode pMode)
 {
     if (pMode == scDateTime) {
         fRecType = DateTimeRecordType;
-        return DateTimeRecordData(fClock());
+        return DateTimeRecordData(fClock(), this);
     }
     tLSiteRecord *record = RecordOf(pMode);
     if (!record)

@@ -11,11 +11,20 @@ namespace {
 
 constexpr int CodeLength = 4;
 
+// The value is quoted short: a damaged file can hold a value of millions of characters, and a
+// box laying out all of them holds the window for a minute.
+[[noreturn]] void Unsendable(const tPexBaseProperty *pSender, const QString &pKey, const QString &pValue,
+                             const QString &pRule)
+{
+    throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
+                              .arg(SettingLabel(pSender, pKey), MessageQuote(pValue), OnSettingSheet(pSender, pKey),
+                                   pRule));
+}
+
+// A setting of a site record; the record is its owner.
 [[noreturn]] void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
 {
-    const QString key = pSetting->PropertyName();
-    throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
-                              .arg(SettingLabel(key), pSetting->Value(), OnSettingSheet(key), pRule));
+    Unsendable(pSetting->Owner(), pSetting->PropertyName(), pSetting->Value(), pRule);
 }
 
 QString CodeToSend(const tPexSimpleProperty *pCode)
@@ -160,7 +169,10 @@ QString tAccessCodes::StatusRecordCommonText() { return Translate(QStringLiteral
 
 QString tAccessCodes::Encode()
 {
-    return CodeToSend(fAL2Code) + CodeToSend(fAL3Code);
+    // One statement each: the operands of a sum are checked in no set order, and the code the
+    // sheet shows first is the one to name when both cannot go.
+    const QString al2 = CodeToSend(fAL2Code);
+    return al2 + CodeToSend(fAL3Code);
 }
 
 void tAccessCodes::Decode(const QString &pData)
@@ -203,8 +215,9 @@ QString tTimedModeSettings::StatusRecordCommonText() { return Translate(QStringL
 
 QString tTimedModeSettings::Encode()
 {
-    QString data = TimeToSend(fNightModeTime) + TimeToSend(fDayModeTime) + Flag(NightModeAutoenable())
-                   + Flag(HTM2015Enable());
+    // The start time first, as the sheet shows it, when neither time can go.
+    QString data = TimeToSend(fNightModeTime);
+    data += TimeToSend(fDayModeTime) + Flag(NightModeAutoenable()) + Flag(HTM2015Enable());
     if (fCallFollowInDayModeEnabled)
         data += Flag(CallFollowInDayMode());
     return data;
@@ -226,7 +239,7 @@ void tTimedModeSettings::DecodeTime(tPexSimpleProperty *pTime, int pHour, int pM
         return;
     }
     Warn(QStringLiteral("%1 \"%2:%3\" from the panel is not a time of day; it keeps \"%4\"")
-             .arg(pTime->PropertyName(), TwoDigits(pHour), TwoDigits(pMinute), pTime->Value()));
+             .arg(pTime->PropertyName(), TwoDigits(pHour), TwoDigits(pMinute), MessageQuote(pTime->Value())));
 }
 
 // --- tTimeouts -----------------------------------------------------------------------------
@@ -355,15 +368,14 @@ void tLSystemName::Decode(const QString &pData)
 
 // --- date and time -------------------------------------------------------------------------
 
-QString DateTimeRecordData(const QDateTime &pDateTime)
+QString DateTimeRecordData(const QDateTime &pDateTime, const tPexBaseProperty *pSender)
 {
     const QDate date = pDateTime.date();
     const QTime time = pDateTime.time();
     const int year = date.year() - 2000;
     if (year < 0 || year > 255)
-        throw platform::Error(
-            QStringLiteral("The PC date %1 cannot be sent to the panel: the year must be from 2000 to 2255")
-                .arg(date.toString(Qt::ISODate)));
+        Unsendable(pSender, QStringLiteral("Date and Time"), date.toString(Qt::ISODate),
+                   QStringLiteral("the PC's year must be from 2000 to 2255"));
     return QString(QChar(year)) + QChar(date.month()) + QChar(date.day()) + QChar(time.hour())
            + QChar(time.minute()) + QChar(time.second());
 }

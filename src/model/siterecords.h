@@ -257,5 +257,5 @@ private:
 inline constexpr QChar DateTimeRecordType = u'U';
 
 // Year minus 2000, month, day, hour, minute and second. A year outside 2000 to 2255 has no
-// byte and throws platform::Error.
-QString DateTimeRecordData(const QDateTime &pDateTime);
+// byte and throws platform::Error, naming the setting by pSender, the page that sends the clock.
+QString DateTimeRecordData(const QDateTime &pDateTime, const tPexBaseProperty *pSender = nullptr);

@@ -153,13 +153,14 @@ bool TEventLogConversion::ConvertDeviceLine(const QString &pLine)
         if (area >= 0)
             device->SetZone(area);
     } else if (site.IsZone(d) || site.IsGroup(d)) {
+        // The printout always gives a zone device its zone and a group device its group: an
+        // empty field, or "!" for one the row does not reach, is no number and stops the
+        // conversion rather than leave the device where it was while the user is told the data
+        // was converted.
         const bool zoneDevice = site.IsZone(d);
-        const QString number = field(zoneDevice ? 4 : 3);
-        if (IsGiven(number)) {
-            const int n = StrToInt(number);
-            if (n >= 1 && n <= (zoneDevice ? site.Max_Zone() : site.Max_Group()))
-                device->SetZone(n - 1);
-        }
+        const int n = StrToInt(field(zoneDevice ? 4 : 3));
+        if (n >= 1 && n <= (zoneDevice ? site.Max_Zone() : site.Max_Group()))
+            device->SetZone(n - 1);
     }
     const QString placeName = field(5);
     if (IsGiven(placeName)) {

@@ -21,10 +21,12 @@ class TLumetraSiteFileNew;
 //
 // Values are written through the model's setters (undoable, marking the file dirty). A type
 // letter that is none of the types, or none at all, is type 0; the device is enabled whatever
-// its type. Another value the row does not give (an empty or missing field, an unknown area
-// letter, a number outside the list) leaves the model's value as it was. An item of an
-// equation list that is not of its kind (no letter A to Z, no number), and a missing one, is
-// none.
+// its type. The group of a group device and the zone of a zone device must be numbers: any
+// other text, an empty field and a field the row does not reach (read as "!") stop the
+// conversion. Another value the row does not give (an empty or missing place name or suffix,
+// an unknown area letter, a number outside the list) leaves the model's value as it was. An
+// item of an equation list that is not of its kind (no letter A to Z, no number), and a
+// missing one, is none.
 class TEventLogConversion
 {
 public:
@@ -40,8 +42,8 @@ public:
     static int ConvertLineNumber(const QString &pLine);
 
     // Converts the rows of the three tables in order. A group or zone number of a device row
-    // that is no number throws the platform's conversion error; StoppedAt then names the line
-    // (from 0).
+    // that is no number (empty or missing included) throws the platform's conversion error;
+    // StoppedAt then names the line (from 0).
     void ConvertLines(const QStringList &pLines);
     // Each answers false, changing nothing, for a row whose number is no item of its list.
     bool ConvertDeviceLine(const QString &pLine);

@@ -441,6 +441,14 @@ TEST_F(DeviceSummaryTest, AValueThatDoesNotFitStopsTheSaveBeforeItsRecord)
         {[this] { summary->Zone(1)->DeviceEqn()->SetIntegerItem(8, 65536); }, [this] { return zones(); },
          "Cannot send term 8 of the Device Equation of zone 1 on the Zone Config sheet to the panel: 65536 must be "
          "0 to 65535."},
+        // Both equations of a zone: the one the sheet shows first is named.
+        {[this] {
+             summary->Zone(1)->AreaEqn()->SetIntegerItem(8, 300);
+             summary->Zone(1)->DeviceEqn()->SetIntegerItem(1, -1);
+         },
+         [this] { return zones(); },
+         "Cannot send term 8 of the Area Equation of zone 1 on the Zone Config sheet to the panel: 300 must be 0 "
+         "to 255."},
         {[this] { summary->Group(1)->Divert()->SetIntegerItem(1, 256); }, [this] { return groups(); },
          "Cannot send term 1 of the Divert to Groups of group 1 on the Group Config sheet to the panel: 256 must "
          "be 0 to 255."},

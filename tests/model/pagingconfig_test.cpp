@@ -331,10 +331,13 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
          "have 7 characters."},
         // A site file may hold fewer areas or tone types than the panel.
         {[&] { page->CapCodes()->SetMax(2); }, 2, 1,
-         "Cannot send the cap codes of area C to the panel: the site holds none."},
+         "Cannot send the cap codes of area C on the Paging  Config sheet to the panel: the site holds none."},
         {[&] { page->CapCodes()->GetItem(4)->SetMax(3); }, 3, 1,
-         "Cannot send the cap codes of area D, Assist to the panel: the site holds none."},
-        {[&] { page->ToneTypeList()->SetMax(5); }, 26, 2, "Cannot send the tones of Attack to the panel: the site holds none."},
+         "Cannot send the cap codes of area D, Assist on the Paging  Config sheet to the panel: the site holds "
+         "none."},
+        {[&] { page->ToneTypeList()->SetMax(5); }, 26, 2,
+         "Cannot send the Attack tones of the Tone Type List on the Paging  Config sheet to the panel: the site "
+         "holds none."},
         {[&] { page->SetRepageTime(300); }, 26, 2, "Cannot send the Pager Repeat Interval 300 on the Paging  "
                                                    "Config sheet to the panel: it must be 0 to 255."},
         {[&] { page->SetRepageTime(-1); }, 26, 2, "Cannot send the Pager Repeat Interval -1 on the Paging  Config "

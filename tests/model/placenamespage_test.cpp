@@ -147,7 +147,8 @@ TEST_F(PlaceNamesPageTest, ANameThatDoesNotFitStopsTheSaveBeforeItsRecord)
         ADD_FAILURE() << "no error";
     } catch (const platform::Error &error) {
         EXPECT_EQ(error.message(),
-                  "Cannot send custom place name 2 to the panel: \"Sixteen chars!!!\" is longer than 13 characters.");
+                  "Cannot send name 2 of the Custom Place Names on the Place Names sheet to the panel: \"Sixteen "
+                  "chars!!!\" is longer than 13 characters.");
     }
     EXPECT_EQ(sender.Sent.size(), 1);
     EXPECT_EQ(status.Ticked, QList<int>{0});
@@ -158,7 +159,8 @@ TEST_F(PlaceNamesPageTest, ANameThatDoesNotFitStopsTheSaveBeforeItsRecord)
         ADD_FAILURE() << "no error";
     } catch (const platform::Error &error) {
         EXPECT_EQ(error.message(),
-                  "Cannot send custom place name 2 to the panel: \"Z\u0151\" holds a character above code 255.");
+                  "Cannot send name 2 of the Custom Place Names on the Place Names sheet to the panel: \"Z\u0151\" "
+                  "holds a character above code 255.");
     }
 }
 

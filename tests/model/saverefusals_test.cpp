@@ -4,16 +4,22 @@
 #include "model/capcodes.h"
 #include "model/custnames.h"
 #include "model/devicesummary.h"
+#include "model/devicerecords.h"
 #include "model/loopobjects.h"
 #include "model/pagingconfig.h"
 #include "model/placenamespage.h"
+#include "model/settinglabels.h"
 #include "model/siteconfig.h"
+#include "model/tonetypes.h"
 #include "testpages.h"
 #include "wholetransfer.h"
 
 #include "platform/exception.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace model_testing;
 
@@ -66,7 +72,8 @@ TEST_F(SaveRefusals, EveryValueThatCannotGoIsFoundInSaveOrderAndNothingHappens)
                   "must be 0 to 255.",
                   "Cannot send term 1 of the Divert to Groups of group 4 on the Group Config sheet to the panel: "
                   "256 must be 0 to 255.",
-                  "Cannot send custom place name 9 to the panel: \"Sixteen chars!!!\" is longer than 13 characters.",
+                  "Cannot send name 9 of the Custom Place Names on the Place Names sheet to the panel: \"Sixteen "
+                  "chars!!!\" is longer than 13 characters.",
                   "User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must have 4 "
                   "characters",
                   "Night Mode starts at \"24:00\" on the Site Config sheet cannot be sent to the panel: it must be "
@@ -112,6 +119,194 @@ TEST_F(SaveRefusals, ASaveThatPassesItsCheckSendsEveryRecordFromTheFirst)
                                         "81*1", "7B*1", "7F*1", "8B*1", "83*27", "87*1", "7D*1", "89*1", "85*256"}));
     EXPECT_EQ(HexText(saved.first().Data.left(1)), QStringLiteral("01"));
     EXPECT_FALSE(Whole.CopyTime);
+}
+
+// Puts a stray property where item pIndex of pList belongs, as a hand-edited file can.
+void PutStray(tPexCompoundProperty *pList, int pIndex)
+{
+    NewProperty<tPexSimpleProperty>(QStringLiteral("Stray"), pList);
+    pList->Move(pList->Count() - 1, pIndex);
+}
+
+QDateTime FarFuture()
+{
+    return QDateTime(QDate(2300, 1, 2), QTime(3, 4, 5));
+}
+
+// Every kind of refusal names its setting as the user finds it: by the label its sheet shows and
+// that sheet's caption, both from the table the window is checked against. What is missing from
+// a file altogether is named by its item and the sheet of its list.
+TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
+{
+    struct tCase
+    {
+        std::function<void(tWholeConfig &, tLAllCfgData &)> Spoil;
+        QString Refusal;
+        const char *Label; // none: an item, not a setting
+        const char *Sheet;
+    };
+    const auto device = [](tLAllCfgData &d, int n) { return d.DeviceSummary()->Device(n); };
+    const auto pointData = [](tLAllCfgData &d) { return d.DeviceSummary()->Devices()->PointData(); };
+    const auto capCode = [](tLAllCfgData &d, int pArea, int pToneType) {
+        return d.PagingConfig()->CapCodes()->GetItem(pArea)->GetCapCode(pToneType);
+    };
+    const tCase cases[] = {
+        {[&](tWholeConfig &, tLAllCfgData &d) { device(d, 20)->SetDevType(300); },
+         "Cannot send the Device Type of device 20 on the Device Summary sheet to the panel: 300 must be 0 to 255.",
+         "Device Type", "Device Summary"},
+        {[&](tWholeConfig &, tLAllCfgData &d) { device(d, 21)->SetZone(256); },
+         "Cannot send the Zone/Group/Area of device 21 on the Device Summary sheet to the panel: 256 must be 0 to "
+         "255.",
+         "Zone/Group/Area", "Device Summary"},
+        {[&](tWholeConfig &, tLAllCfgData &d) { device(d, 22)->SetTextPtr(300); },
+         "Cannot send the Place Name of device 22 on the Device Summary sheet to the panel: 300 must be 0 to 255.",
+         "Place Name", "Device Summary"},
+        {[&](tWholeConfig &, tLAllCfgData &d) { device(d, 23)->SetName(QStringLiteral("Z\u0151")); },
+         "Cannot send the Suffix of device 23 on the Device Summary sheet to the panel: \"Z\u0151\" holds a "
+         "character above code 255.",
+         "Suffix", "Device Summary"},
+        {[&](tWholeConfig &, tLAllCfgData &d) { PutStray(pointData(d)->Device(), 5); },
+         "Cannot send device 5 on the Device Summary sheet to the panel: it is missing from the site file.", nullptr,
+         "Device Summary"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.DeviceSummary()->Zone(2)->AreaEqn()->SetIntegerItem(3, 300); },
+         "Cannot send term 3 of the Area Equation of zone 2 on the Zone Config sheet to the panel: 300 must be 0 to "
+         "255.",
+         "Area Equation", "Zone Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.DeviceSummary()->Zone(3)->DeviceEqn()->SetIntegerItem(1, 70000); },
+         "Cannot send term 1 of the Device Equation of zone 3 on the Zone Config sheet to the panel: 70000 must be 0 "
+         "to 65535.",
+         "Device Equation", "Zone Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) {
+             PutStray(d.DeviceSummary()->ZoneConfig()->ZoneData()->ZoneList()->Zone(), 4);
+         },
+         "Cannot send zone 4 on the Zone Config sheet to the panel: it is missing from the site file.", nullptr,
+         "Zone Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.DeviceSummary()->Group(4)->PrimaryArea()->SetIntegerItem(2, 256); },
+         "Cannot send term 2 of the Primary Areas of group 4 on the Group Config sheet to the panel: 256 must be 0 "
+         "to 255.",
+         "Primary Areas", "Group Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.DeviceSummary()->Group(5)->NightArea()->SetIntegerItem(8, -1); },
+         "Cannot send term 8 of the Night Areas (Beep) of group 5 on the Group Config sheet to the panel: -1 must be "
+         "0 to 255.",
+         "Night Areas (Beep)", "Group Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.DeviceSummary()->Group(6)->Divert()->SetIntegerItem(1, 256); },
+         "Cannot send term 1 of the Divert to Groups of group 6 on the Group Config sheet to the panel: 256 must be "
+         "0 to 255.",
+         "Divert to Groups", "Group Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) {
+             PutStray(d.DeviceSummary()->GroupConfig()->GroupData()->GroupList(), 7);
+         },
+         "Cannot send group 7 on the Group Config sheet to the panel: it is missing from the site file.", nullptr,
+         "Group Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.DeviceSummary()->GroupConfig()->GroupData()->SetMAX_GROUP(256); },
+         "Cannot send group 256 on the Group Config sheet to the panel: 256 must be 0 to 255.", nullptr,
+         "Group Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) {
+             TRVXCustNames *names = d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames();
+             names->Item(3)->SetName(QStringLiteral("Sixteen chars!!!"));
+         },
+         "Cannot send name 4 of the Custom Place Names on the Place Names sheet to the panel: \"Sixteen chars!!!\" is "
+         "longer than 13 characters.",
+         "Custom Place Names", "Place Names"},
+        {[](tWholeConfig &, tLAllCfgData &d) { PutStray(d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames(), 4); },
+         "Cannot send name 5 of the Custom Place Names on the Place Names sheet to the panel: it is missing from the "
+         "site file.",
+         "Custom Place Names", "Place Names"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetAttackCode(QStringLiteral("DAD")); },
+         "Attack Reset Code \"DAD\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters",
+         "Attack Reset Code", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetAL2Code(QStringLiteral("33")); },
+         "User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters",
+         "User (AL2) Code", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetAL3Code(QStringLiteral("12312")); },
+         "Engineer (AL3) Code \"12312\" on the Site Config sheet cannot be sent to the panel: it must have 4 "
+         "characters",
+         "Engineer (AL3) Code", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetCallCode(QString()); },
+         "Call Reset Code \"\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters",
+         "Call Reset Code", "Site Config"},
+        {[](tWholeConfig &w, tLAllCfgData &d) {
+             w.CopyTime = true;
+             d.SiteCfg()->SetClock(&FarFuture);
+         },
+         "Copy PC Time to Panel on Program: \"2300-01-02\" on the Site Config sheet cannot be sent to the panel: the "
+         "PC's year must be from 2000 to 2255",
+         "Copy PC Time to Panel on Program:", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetNightModeTime(QStringLiteral("24:00")); },
+         "Night Mode starts at \"24:00\" on the Site Config sheet cannot be sent to the panel: it must be a time of "
+         "day from 00:00 to 23:59",
+         "Night Mode starts at", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetDayModeTime(QStringLiteral("7:30")); },
+         "Night Mode ends at \"7:30\" on the Site Config sheet cannot be sent to the panel: it must be a time of day "
+         "from 00:00 to 23:59",
+         "Night Mode ends at", "Site Config"},
+        // However long the value a file holds, the message quotes it as every message does.
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetNightModeTime(QString(1500000, u'1')); },
+         "Night Mode starts at \"" + QString(60, u'1') + "...\" on the Site Config sheet cannot be sent to the "
+         "panel: it must be a time of day from 00:00 to 23:59",
+         "Night Mode starts at", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(300); },
+         "Call Accept Timeout \"300\" on the Site Config sheet cannot be sent to the panel: it must be a number from "
+         "0 to 255",
+         "Call Accept Timeout", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetDivTimeout(-1); },
+         "Divert Timeout \"-1\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to "
+         "255",
+         "Divert Timeout", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetLoggerSetting(258); },
+         "Print Log \"258\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 257",
+         "Print Log", "Site Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagingMode(tPagingMode(256)); },
+         "Cannot send the Paging 256 on the Paging  Config sheet to the panel: it must be 0 to 255.", "Paging",
+         "Paging  Config"},
+        {[&](tWholeConfig &, tLAllCfgData &d) { capCode(d, 2, 2)->SetDayPagerString(QStringLiteral("00200")); },
+         "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" must have 7 "
+         "characters.",
+         "Day", "Paging  Config"},
+        {[&](tWholeConfig &, tLAllCfgData &d) { capCode(d, 3, 6)->SetNightPagerString(QStringLiteral("00200001")); },
+         "Cannot send the Night Attack code of area C on the Paging  Config sheet to the panel: \"00200001\" must "
+         "have 7 characters.",
+         "Night", "Paging  Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->CapCodes()->SetMax(25); },
+         "Cannot send the cap codes of area Z on the Paging  Config sheet to the panel: the site holds none.", nullptr,
+         "Paging  Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->CapCodes()->GetItem(4)->SetMax(3); },
+         "Cannot send the cap codes of area D, Assist on the Paging  Config sheet to the panel: the site holds none.",
+         nullptr, "Paging  Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->ToneTypeList()->SetMax(5); },
+         "Cannot send the Attack tones of the Tone Type List on the Paging  Config sheet to the panel: the site holds "
+         "none.",
+         "Tone Type List", "Paging  Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetRepageTime(300); },
+         "Cannot send the Pager Repeat Interval 300 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+         "Pager Repeat Interval", "Paging  Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagerLevel(-2); },
+         "Cannot send the Radio Pager -2 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+         "Radio Pager", "Paging  Config"},
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetDECTProtocol(tDECTProtocol(-1)); },
+         "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+         "DECT Protocol", "Paging  Config"},
+    };
+    const std::span<const tSettingLabel> table = SettingLabels();
+    for (const tCase &c : cases) {
+        SCOPED_TRACE(c.Refusal.left(100).toStdString());
+        tWholeConfig whole;
+        whole.Data->SetMainVersion(QStringLiteral("10A00"));
+        c.Spoil(whole, *whole.Data);
+        EXPECT_EQ(whole.Data->SaveRefusals(), QStringList{c.Refusal});
+
+        const QString onSheet = QStringLiteral(" on the %1 sheet").arg(QLatin1String(c.Sheet));
+        EXPECT_TRUE(c.Refusal.contains(onSheet));
+        if (c.Label) {
+            EXPECT_TRUE(c.Refusal.contains(QLatin1String(c.Label)));
+            EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const tSettingLabel &e) {
+                return qstrcmp(e.Label, c.Label) == 0 && qstrcmp(e.Sheet, c.Sheet) == 0;
+            })) << c.Label << " on " << c.Sheet << " is not in the table the window is checked against";
+        } else {
+            EXPECT_TRUE(std::any_of(table.begin(), table.end(),
+                                    [&](const tSettingLabel &e) { return qstrcmp(e.Sheet, c.Sheet) == 0; }));
+        }
+    }
 }
 
 // A record that refuses again without moving on is reported once, and the check ends there

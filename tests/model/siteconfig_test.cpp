@@ -472,6 +472,12 @@ TEST_F(SiteConfigTest, AValueThatDoesNotFitItsRecordStopsTheSaveNamingTheSetting
         {[](tLSiteConfig *p) { p->SetNightModeTime("ab:cd"); }, 3,
          "Night Mode starts at \"ab:cd\" on the Site Config sheet cannot be sent to the panel: it must be a time "
          "of day from 00:00 to 23:59"},
+        // Where a record holds two values that cannot go, the message names the one its sheet shows first.
+        {[](tLSiteConfig *p) { p->SetAL2Code("1"); p->SetAL3Code("2"); }, 1,
+         "User (AL2) Code \"1\" on the Site Config sheet cannot be sent to the panel: it must have 4 characters"},
+        {[](tLSiteConfig *p) { p->SetNightModeTime("1"); p->SetDayModeTime("2"); }, 3,
+         "Night Mode starts at \"1\" on the Site Config sheet cannot be sent to the panel: it must be a time of day "
+         "from 00:00 to 23:59"},
         {[](tLSiteConfig *p) { p->SetAccTimeout(256); }, 4,
          "Call Accept Timeout \"256\" on the Site Config sheet cannot be sent to the panel: it must be a number "
          "from 0 to 255"},
@@ -529,8 +535,13 @@ TEST_F(SiteConfigTest, ATimeFromThePanelThatIsNoTimeOfDayIsKeptAndWarned)
         EXPECT_NO_THROW(t.Save()) << c.reply;
     }
 
+    // A kept value from a damaged file is quoted short, as every message quotes a value.
+    page->SetDayModeTime(QString(1500000, u'1'));
     Load({{0x51, "DADU"}, {u'S', "33121231"}, {u'O', "DADU"}, {u'x', Bytes("FF FF FF FF 00 00 00")}});
-    EXPECT_EQ(page->LoadWarnings().size(), 2);
+    EXPECT_EQ(page->LoadWarnings(),
+              QStringList({"Night Mode Time \"255:255\" from the panel is not a time of day; it keeps \"19:00\"",
+                           "Day Mode Time \"255:255\" from the panel is not a time of day; it keeps \""
+                               + QString(60, u'1') + "...\""}));
     // A new load begins with no warnings.
     page->StartLoad(&sender);
     EXPECT_TRUE(page->LoadWarnings().isEmpty());

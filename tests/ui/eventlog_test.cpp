@@ -287,26 +287,53 @@ TEST_F(EventLog, EmptyAndUnnumberedLogsAreRefusedUnchanged)
     EXPECT_FALSE(site().IsDirty());
 }
 
+// The group of a group device and the zone of a zone device must be numbers: text, an empty
+// field and one the row does not reach ("!") stop the conversion at that row with the platform's
+// conversion error, and Undo takes back the rows before it.
 TEST_F(EventLog, AStoppedConversionNamesTheRowAndUndoesWhole)
 {
-    window->log = {QStringLiteral("2|C|B| | |Bathroom|b"), QStringLiteral("3|D| | | |Bed 1|"),
-                   QStringLiteral("7|Z| | |x1|Bed 1|"), QStringLiteral("8|C|A| | |Bed 1|")};
-    page.ConvertEventLog(false);
-    EXPECT_EQ(device(2)->DevType(), 1);
-    EXPECT_EQ(device(3)->DevType(), 4);
-    EXPECT_EQ(device(8)->DevType(), 0);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages.shown[0].text,
-              "'x1' is not a valid integer value\n\nThe conversion stopped at row 7 (line 3: \"7|Z| | |x1|Bed 1|\"). "
-              "2 rows before it were converted; Undo takes the whole conversion back.");
-    EXPECT_EQ(window->calls, QStringList{"RefreshConvertedPages"});
-    history().Undo();
-    EXPECT_FALSE(history().CanUndo());
-    EXPECT_EQ(device(2)->DevType(), 0);
-    EXPECT_EQ(device(3)->DevType(), 0);
-    EXPECT_EQ(device(7)->DevType(), 0);
-    EXPECT_FALSE(device(2)->DeviceEnabled());
+    struct tCase
+    {
+        QString Row;   // the third line, device 7
+        QString Error; // the conversion error it stops with
+    };
+    const tCase cases[] = {
+        {QStringLiteral("7|Z| | |x1|Bed 1|"), QStringLiteral("'x1' is not a valid integer value")},
+        {QStringLiteral("7|Z| | "), QStringLiteral("'!' is not a valid integer value")},
+        {QStringLiteral("7|Z||||Bed 1|x"), QStringLiteral("'' is not a valid integer value")},
+        {QStringLiteral("7|D| | | |Bed 1|"), QStringLiteral("'' is not a valid integer value")},
+        {QStringLiteral("7|*|A"), QStringLiteral("'!' is not a valid integer value")},
+    };
+    for (const tCase &c : cases) {
+        SCOPED_TRACE(c.Row.toStdString());
+        device(7)->SetDevType(1);
+        device(7)->SetZone(5);
+        device(7)->SetName(QStringLiteral("k"));
+        history().Clear();
+        messages.shown.clear();
+        window->calls.clear();
+        window->log = {QStringLiteral("2|C|B| | |Bathroom|b"), QStringLiteral("3|D| |2| |Bed 1|"), c.Row,
+                       QStringLiteral("8|C|A| | |Bed 1|")};
+        page.ConvertEventLog(false);
+        EXPECT_EQ(device(2)->DevType(), 1);
+        EXPECT_EQ(device(3)->DevType(), 4);
+        EXPECT_EQ(device(3)->Zone(), 1);
+        EXPECT_EQ(device(7)->Zone(), 5);
+        EXPECT_EQ(device(7)->Name(), "k");
+        EXPECT_EQ(device(8)->DevType(), 0);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(messages.shown[0].text,
+                  c.Error + "\n\nThe conversion stopped at row 7 (line 3: \"" + c.Row.trimmed()
+                      + "\"). 2 rows before it were converted; Undo takes the whole conversion back.");
+        EXPECT_EQ(window->calls, QStringList{"RefreshConvertedPages"});
+        history().Undo();
+        EXPECT_FALSE(history().CanUndo());
+        EXPECT_EQ(device(2)->DevType(), 0);
+        EXPECT_EQ(device(3)->DevType(), 0);
+        EXPECT_EQ(device(7)->DevType(), 1);
+        EXPECT_FALSE(device(2)->DeviceEnabled());
+    }
 }
 
 // A row converts whatever its items hold: an item that is no number is none, a list gives its

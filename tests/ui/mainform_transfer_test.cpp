@@ -329,13 +329,17 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
         {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(300); },
          QStringLiteral("Call Accept Timeout \"300\" on the Site Config sheet cannot be sent to the panel: it must "
                         "be a number from 0 to 255")},
+        // A file's value of a million characters is quoted short: the box stays small and quick.
+        {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetNightModeTime(QString(1500000, u'1')); },
+         "Night Mode starts at \"" + QString(60, u'1') + "...\" on the Site Config sheet cannot be sent to the "
+         "panel: it must be a time of day from 00:00 to 23:59"},
         {nullptr,
          [](tLAllCfgData &d) {
              d.CustomPlaceNames()->CustomPlaceNames()->RVXCustNames()->Item(8)->SetName(
                  QStringLiteral("Sixteen chars!!!"));
          },
-         QStringLiteral("Cannot send custom place name 9 to the panel: \"Sixteen chars!!!\" is longer than 13 "
-                        "characters.")},
+         QStringLiteral("Cannot send name 9 of the Custom Place Names on the Place Names sheet to the panel: "
+                        "\"Sixteen chars!!!\" is longer than 13 characters.")},
         {nullptr, [](tLAllCfgData &d) { d.DeviceSummary()->Device(20)->SetTextPtr(300); },
          QStringLiteral("Cannot send the Place Name of device 20 on the Device Summary sheet to the panel: 300 "
                         "must be 0 to 255.")},
