@@ -120,19 +120,40 @@ void TfrmReports::PrintNew(tPrintPages pages)
     // The sheet's own layout keeps its tables an eighth of the sheet in and centres what is
     // wider. Where that reaches past the page margins (wide margins, or a table wider than the
     // space between them) the report is laid out again in the width between the margins;
-    // where it does not, nothing moves.
+    // where it does not, nothing moves. A table too wide for the sheet has stopped the report
+    // by now; one that is only too wide for the margins keeps the sheet's layout on its pages.
     const int printable = fPrintReport->PrintableWidth();
-    if (fFrameWidth == fPrintReport->PageWidth() && printable > 0 && printable < fFrameWidth &&
-        InkOutsideMargins()) {
-        fFrameLeft = fPrintReport->OffsetX();
-        fFrameWidth = printable;
+    if (!fBetweenMargins && printable > 0 && printable < fPrintReport->PageWidth() && InkOutsideMargins()) {
+        fBetweenMargins = true;
         fPrintReport->BeginDoc();
         LayOut(pages);
     }
 }
 
+void TfrmReports::FrameSection(int t)
+{
+    if (fBetweenMargins && !fOnSheet[std::size_t(t)]) {
+        fFrameLeft = fPrintReport->OffsetX();
+        fFrameWidth = fPrintReport->PrintableWidth();
+    } else {
+        fFrameLeft = 0;
+        fFrameWidth = fPrintReport->PageWidth();
+    }
+}
+
+bool TfrmReports::LayOnSheet(int t)
+{
+    bool &onSheet = fOnSheet[std::size_t(t)];
+    if (!fBetweenMargins || onSheet)
+        return false;
+    onSheet = true;
+    FrameSection(t);
+    return true;
+}
+
 void TfrmReports::LayOut(tPrintPages pages)
 {
+    fOnSheet.fill(false);
     fInkLeft = std::numeric_limits<double>::max();
     fInkRight = std::numeric_limits<double>::lowest();
     PartialReport = false;
@@ -145,41 +166,49 @@ void TfrmReports::LayOut(tPrintPages pages)
 void TfrmReports::PrintNew2(tPrintPages pages)
 {
     const tVersionRange range = Site().AllCfgData()->VersionRange();
+    FrameSection(0);
     PrintNewCoverPage();
     if (pages & ppSummary)
         PrintNewSummary();
     else
         PartialReport = true;
+    FrameSection(tblDevice);
     if (pages & ppLoopCfg)
         PrintNewLoopData(false);
     else if (pages & ppDeviceCfg)
         PrintNewLoopData(true);
     else
         PartialReport = true;
+    FrameSection(tblZone);
     if (pages & ppZoneCfg)
         PrintNewZoneData();
     else
         PartialReport = true;
+    FrameSection(tblGroup);
     if (pages & ppGroupCfg)
         PrintNewGroupData();
     else
         PartialReport = true;
+    FrameSection(tblPager);
     if (range == vUnknown || range == v09A00 || range == v10A00) {
         if (pages & ppPagerCfg)
             PrintNewPagerCfg();
         else
             PartialReport = true;
     }
+    FrameSection(tblCallerID);
     if (range == vUnknown || range == v10A00) {
         if (pages & ppCallerIDs)
             PrintNewCallerIDs();
         else
             PartialReport = true;
     }
+    FrameSection(tblComments);
     if (pages & ppComments)
         PrintNewComments();
     else
         PartialReport = true;
+    FrameSection(tblLog);
     if (pages & ppLog)
         PrintNewLog();
 }
@@ -357,8 +386,11 @@ TfrmReports::tFit TfrmReports::FitColumns(int p, const std::vector<int> &W, int 
             T += 2 * n * m;
             if (T < sizex())
                 break;
-            if (m == 0)
+            if (m == 0) {
+                if (LayOnSheet(p))
+                    return FitColumns(p, W, m0, pStretch, k, pMessage);
                 throw platform::Error(pMessage);
+            }
         }
         fit.left = CentredX(T);
         fit.first = fit.stretch = m;

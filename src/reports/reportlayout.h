@@ -51,8 +51,9 @@ public:
     // The clock the cover page reads; a test fixes the moment.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 
-    // Lays the report out. A table that cannot fit the page width throws platform::Error with
-    // its message; nothing is then to be previewed or printed.
+    // Lays the report out. A table that cannot fit the sheet's width throws platform::Error
+    // with its message; nothing is then to be previewed or printed. One that only cannot fit
+    // between the page margins is laid out on the sheet's width, the rest between them.
     void PrintNew(tPrintPages pages);
     // Ends the document and hands the pages to the preview window.
     void ShowThePunter(const std::function<void(TPreviewPrinter &)> &pPreview);
@@ -113,7 +114,8 @@ private:
     TZumMetaFileCanvas &Canvas() const;
     // The width the horizontal rules of the layout divide, and where it begins on the sheet:
     // the sheet's own width, or the width between the page margins where the sheet's would put
-    // ink outside them.
+    // ink outside them; the pages of a table that cannot fit between the margins keep the
+    // sheet's.
     int sizex() const { return fFrameWidth; }
     int FrameLeft() const { return fFrameLeft; }
     // An eighth of the width in from either side, where the cover, the site page and the
@@ -126,6 +128,11 @@ private:
     int CentredWidth() const;
     // Both passes over the page kinds, on a fresh document.
     void LayOut(tPrintPages pages);
+    // The width the pages of table t (0 for the cover and the site page) are laid out in.
+    void FrameSection(int t);
+    // Table t cannot fit the width between the margins: its pages take the sheet's own width.
+    // False where they already have it, so the sheet itself is too narrow.
+    bool LayOnSheet(int t);
     // The printing pass put ink left or right of the printable area.
     bool InkOutsideMargins() const;
     void NoteInk(double left, double right);
@@ -182,6 +189,9 @@ private:
     tFit fPagerFit;
     int fFrameLeft = 0;
     int fFrameWidth = 0;
+    // The report is laid out between the page margins, but for the tables marked here.
+    bool fBetweenMargins = false;
+    std::array<bool, 8> fOnSheet{};
     // The leftmost and rightmost point the printing pass drew at.
     double fInkLeft = 0;
     double fInkRight = 0;

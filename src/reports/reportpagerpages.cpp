@@ -260,7 +260,6 @@ void TfrmReports::PrintNewCallerIDs()
     MeasureText(QStringLiteral("1"), kArial, 10, {}, w, h);
     const int p = h + h / 2;
     const int s = TextWidth(QStringLiteral(" "), 10, {});
-    const int quarters = (3 * sizex()) / 4;
     auto &widths = fColWidths[t];
 
     if (CalculatingPageCount) {
@@ -288,7 +287,11 @@ void TfrmReports::PrintNewCallerIDs()
         widths[0] += 2 * s;
         widths[1] += 2 * s;
         const int SW = widths[0] + s + widths[1] + s;
-        const int A = quarters + s;
+        // The sets across a page decide the page count, so the width is chosen here, for the
+        // printing pass as well.
+        int A = (3 * sizex()) / 4 + s;
+        if (A < SW && LayOnSheet(tblCallerID))
+            A = (3 * sizex()) / 4 + s;
         if (A < SW)
             throw platform::Error(QStringLiteral("Report too narrow to print Caller IDs"));
         const int Kmax = A / SW;
@@ -302,6 +305,7 @@ void TfrmReports::PrintNewCallerIDs()
     const int K = widths[3];
     if (K <= 0)
         return;
+    const int quarters = (3 * sizex()) / 4;
     const int SW = widths[2];
     const int e = s + (quarters + s - K * SW) / (6 * K - 1);
     const int stride = (quarters + e) / K;

@@ -1,6 +1,7 @@
 #include "pdffile.h"
 #include "reportfixture.h"
 
+#include "model/cfgfile.h"
 #include "model/populatedsite.h"
 #include "platform/exception.h"
 #include "reports/metafilecanvas.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -162,74 +165,144 @@ protected:
         Site().Comments()->AssignFrom(comments);
         log.lines = comments;
     }
+
+    // Every device at a custom place name far longer than the panel takes, as a site file can
+    // hold them: the device table needs more than the 150 mm between 30 mm margins on an
+    // upright A4 sheet, and less than the sheet.
+    void UseLongPlaceNames()
+    {
+        for (int n = 0; n <= Site().RVXCustNames()->Max(); ++n)
+            Site().RVXCustNames()->Item(n)->SetName(
+                QStringLiteral("Physiotherapy and Rehabilitation Gym E %1").arg(n, 2, 10, QChar(u'0')));
+        for (int d = 1; d <= Site().Max_Device(); ++d)
+            Site().Device()->Item(d)->SetTextPtr(data.CfgFile()->StandardNameCount() + d % 45);
+    }
+
+    // The report laid out on a PDF sheet with the margins entered in the printer set-up (none
+    // for 0: the usual ones).
+    struct PdfLayout
+    {
+        TQPrinterPort port;
+        std::unique_ptr<TfrmReports> report;
+        QString failure;
+    };
+    std::unique_ptr<PdfLayout> LayOut(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
+                                      double margins)
+    {
+        auto out = std::make_unique<PdfLayout>();
+        out->port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
+        EXPECT_TRUE(out->port.Printer()->pageLayout().minimumMargins().isNull());
+        out->port.Printer()->setPageSize(QPageSize(paper));
+        out->port.Printer()->setPageOrientation(orientation);
+        if (margins > 0)
+            out->port.SetPageSetupMargins({margins, margins, margins, margins});
+        out->report = std::make_unique<TfrmReports>(data, &out->port);
+        try {
+            out->report->PrintNew(kEveryPage);
+            out->report->ShowThePunter({});
+        } catch (const std::exception &e) {
+            out->failure = platform::exceptionMessage(e);
+        }
+        return out;
+    }
+
+    testing_support::TempFolder folder;
 };
 
 } // namespace
 
 // A PDF file has no unprintable margin: the report keeps inside the set-up margins instead (the
 // usual 6 mm unless the user entered others), so no rule or text touches the sheet edge.
-// Margins wider than the sheet's own layout keeps lay the report out between them; a table
-// that does not fit between them stops the report with its message, as on a narrow sheet.
-TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMarginsOnAllFourSides)
+// Margins wider than the sheet's own layout keeps lay the report out between them. Margins too
+// close together for a table never refuse the report: that table's pages keep the sheet's own
+// layout, as with the usual margins, and every other page stays between them.
+TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMarginsButATableTooWideForThem)
 {
     PopulateWithLongComments();
-    testing_support::TempFolder folder;
+    using TfrmReports::tblDevice, TfrmReports::tblPager;
     struct Case
     {
+        QPageSize::PageSizeId paper;
         QPageLayout::Orientation orientation;
+        bool longPlaceNames;
         double entered; // margins entered in the printer set-up, 0 for none
-        double kept;
-        tPrintPages pages;
+        std::set<int> onSheet; // the tables that cannot fit between the margins
     };
-    // The pager table's eight columns need more than the 130 mm between 40 mm margins on an
-    // upright A4 sheet.
-    const tPrintPages noPager = kEveryPage & ~tPrintPages(ppPagerCfg);
-    const Case cases[] = {{QPageLayout::Portrait, 0, 6, kEveryPage},   {QPageLayout::Landscape, 0, 6, kEveryPage},
-                          {QPageLayout::Portrait, 20, 20, kEveryPage}, {QPageLayout::Portrait, 40, 40, noPager},
-                          {QPageLayout::Landscape, 40, 40, kEveryPage}};
+    constexpr auto A4 = QPageSize::A4;
+    constexpr auto Letter = QPageSize::Letter;
+    constexpr auto upright = QPageLayout::Portrait;
+    constexpr auto lying = QPageLayout::Landscape;
+    // The pager table's eight columns need more than the 146 mm between 32 mm margins on an
+    // upright A4 sheet, or the 144 mm between 36 mm margins on Letter.
+    const Case cases[] = {
+        {A4, upright, false, 0, {}},          {A4, lying, false, 0, {}},
+        {A4, upright, false, 20, {}},         {A4, upright, false, 30, {}},
+        {A4, upright, false, 32, {tblPager}}, {A4, upright, false, 40, {tblPager}},
+        {A4, lying, false, 40, {}},           {Letter, upright, false, 36, {tblPager}},
+        {A4, upright, true, 20, {}},          {A4, upright, true, 30, {tblDevice}},
+        {A4, upright, true, 40, {tblDevice, tblPager}},
+    };
+    const std::map<int, QString> titles = {{tblDevice, data.Translate(QStringLiteral("Device Configuration"))},
+                                           {tblPager, data.Translate(QStringLiteral("Pager Set Up"))}};
+    const std::map<int, int> columns = {{tblDevice, 6}, {tblPager, 8}};
+    bool longPlaceNames = false;
     for (const Case &c : cases) {
-        TQPrinterPort port;
-        port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
-        ASSERT_TRUE(port.Printer()->pageLayout().minimumMargins().isNull());
-        port.Printer()->setPageOrientation(c.orientation);
-        if (c.entered > 0)
-            port.SetPageSetupMargins({c.entered, c.entered, c.entered, c.entered});
-        TfrmReports report(data, &port);
-        report.PrintNew(c.pages);
-        report.ShowThePunter({});
+        if (c.longPlaceNames && !longPlaceNames) {
+            UseLongPlaceNames();
+            longPlaceNames = true;
+        }
+        const double kept = c.entered > 0 ? c.entered : TQPrinterPort::kUsualMargin;
+        const std::string name = std::string(c.paper == A4 ? "A4" : "Letter") +
+                                 (c.orientation == upright ? " upright" : " lying") +
+                                 (c.longPlaceNames ? " long place names" : "") + " margins " +
+                                 std::to_string(int(kept)) + ": ";
+        const std::unique_ptr<PdfLayout> layout = LayOut(c.paper, c.orientation, c.entered);
+        ASSERT_TRUE(layout->failure.isEmpty()) << name << layout->failure.toStdString();
+        const TfrmReports &report = *layout->report;
         const TPreviewPrinter &pp = report.PrintReport();
+        ASSERT_GT(pp.LastAvailPage(), 7) << name;
+
         // The rules are centred on the lines they are drawn at: the outer half of the 4-pixel pen
         // of a rule on the margin line is the only ink beyond it.
         // The sheet as the PDF file has it, in millimetres.
-        const QSizeF sheet = port.Printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        const QSizeF sheet = layout->port.Printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
         const auto pixels = [&](double mm) { return int(std::floor(mm * pp.PixelsPerInchX() / 25.4)); };
-        const int margin = pixels(c.kept) - 2;
+        const int margin = pixels(kept) - 2;
         const QRect inside(QPoint(margin, margin),
-                           QPoint(pixels(sheet.width() - c.kept) + 2, pixels(sheet.height() - c.kept) + 2));
-        ASSERT_GT(pp.LastAvailPage(), 7);
+                           QPoint(pixels(sheet.width() - kept) + 2, pixels(sheet.height() - kept) + 2));
+        std::set<int> seen;
         for (int i = 0; i < pp.LastAvailPage(); ++i) {
             const QRect ink = pp.GetMetaFile(i).boundingRect();
-            EXPECT_TRUE(inside.contains(ink)) << "page " << i + 1 << " orientation " << c.orientation << " margins "
-                                              << c.kept << ": ink " << ink.left() << ',' << ink.top() << ' '
-                                              << ink.right() << ',' << ink.bottom() << " outside " << inside.left()
-                                              << ',' << inside.top() << ' ' << inside.right() << ','
-                                              << inside.bottom();
+            const QString title = PlayPage(pp.GetMetaFile(i)).runs.front().text;
+            bool onSheet = false;
+            for (const int t : c.onSheet) {
+                if (title == titles.at(t)) {
+                    onSheet = true;
+                    seen.insert(t);
+                }
+            }
+            if (onSheet)
+                continue;
+            EXPECT_TRUE(inside.contains(ink)) << name << "page " << i + 1 << " (" << title.toStdString() << "): ink "
+                                              << ink.left() << ',' << ink.top() << ' ' << ink.right() << ','
+                                              << ink.bottom() << " outside " << inside.left() << ',' << inside.top()
+                                              << ' ' << inside.right() << ',' << inside.bottom();
+        }
+        EXPECT_EQ(seen, c.onSheet) << name << "the tables laid out on the sheet have pages";
+
+        // A table on the sheet stands where it stands with the usual margins.
+        if (!c.onSheet.empty()) {
+            const std::unique_ptr<PdfLayout> usual = LayOut(c.paper, c.orientation, 0);
+            ASSERT_TRUE(usual->failure.isEmpty()) << name << usual->failure.toStdString();
+            for (const int t : c.onSheet) {
+                for (int e = 0; e <= columns.at(t); ++e)
+                    EXPECT_EQ(report.ColPos(t, e), usual->report->ColPos(t, e)) << name << "table " << t << " edge " << e;
+            }
         }
         // Wide margins lay the tables out in the width between them: a narrow one an eighth of it in.
-        if (c.kept == 40) {
-            const int printable = pp.PrintableWidth();
-            EXPECT_EQ(report.ColPos(TfrmReports::tblZone, 0), pp.OffsetX() + printable / 8);
+        if (kept == 40) {
+            EXPECT_EQ(report.ColPos(TfrmReports::tblZone, 0), pp.OffsetX() + pp.PrintableWidth() / 8) << name;
         }
-    }
-    TQPrinterPort port;
-    port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
-    port.SetPageSetupMargins({40, 40, 40, 40});
-    TfrmReports report(data, &port);
-    try {
-        report.PrintNew(kEveryPage);
-        ADD_FAILURE() << "the pager table was laid out in 130 mm";
-    } catch (const std::exception &e) {
-        EXPECT_EQ(platform::exceptionMessage(e), QStringLiteral("Page width too narrow to print pager report"));
     }
 }
 

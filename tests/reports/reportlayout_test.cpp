@@ -13,6 +13,7 @@
 
 #include "model/populatedsite.h"
 
+#include <memory>
 #include <set>
 
 using namespace report_testing;
@@ -216,6 +217,47 @@ TEST_F(ReportLayout, TablesTooWideForThePageStopTheReportWithTheirMessage)
         } catch (const platform::Error &e) {
             EXPECT_EQ(platform::exceptionMessage(e), QString::fromLatin1(c.message));
         }
+    }
+}
+
+// Margins too close together for the tables never refuse the report: each table that cannot
+// fit between them is laid out on the sheet's own width, where it stands as without the
+// margins, with as many pages; only a sheet too narrow for a table stops the report (above).
+TEST_F(ReportLayout, TablesTooWideForTheMarginsKeepTheSheetsLayout)
+{
+    model_testing::Populate(&Site());
+    const tPrintPages pages = tPrintPages(0x1FF) & ~tPrintPages(ppDeviceCfg);
+    const auto layOut = [&] {
+        auto report = std::make_unique<TfrmReports>(data, &printer);
+        report->Now = &Moment;
+        report->PrintNew(pages);
+        report->ShowThePunter({});
+        return report;
+    };
+    const std::unique_ptr<TfrmReports> usual = layOut();
+    // An inch and a half between the margins: no table fits, not even a caller-ID column set.
+    printer.metrics.offx = 350;
+    printer.printableSize = QSize(150, printer.metrics.sizey - 2 * printer.metrics.offy);
+    std::unique_ptr<TfrmReports> narrow;
+    try {
+        narrow = layOut();
+    } catch (const std::exception &e) {
+        FAIL() << platform::exceptionMessage(e).toStdString();
+    }
+    const int columns[] = {0, 6, 3, 4, 8, 2};
+    for (int t = TfrmReports::tblDevice; t <= TfrmReports::tblCallerID; ++t) {
+        for (int e = 0; e <= columns[t]; ++e)
+            EXPECT_EQ(narrow->ColPos(t, e), usual->ColPos(t, e)) << "table " << t << " edge " << e;
+    }
+    EXPECT_EQ(narrow->ColWidth(TfrmReports::tblCallerID, 3), usual->ColWidth(TfrmReports::tblCallerID, 3));
+    EXPECT_EQ(narrow->PageCountTotal, usual->PageCountTotal);
+    EXPECT_EQ(narrow->PrintPageCount, narrow->PageCountTotal);
+    EXPECT_EQ(narrow->PrintReport().LastAvailPage(), narrow->PageCountTotal);
+    // The site page is no table: it keeps between the margins.
+    const RecordedPage site = PlayPage(narrow->PrintReport().GetMetaFile(1));
+    for (const QLineF &line : site.lines) {
+        EXPECT_GE(std::min(line.x1(), line.x2()), 350);
+        EXPECT_LE(std::max(line.x1(), line.x2()), 500);
     }
 }
 
