@@ -228,7 +228,7 @@ QString TVantorKitFile::ReadText(const QString &pSection, const QString &pKey, c
                     .arg(pSection, pKey)
                     .arg(pLength)
                     .arg(pLength == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
-        value.truncate(pLength);
+        value = LeftWhole(value, pLength);
     }
     // What a cut took away is listed already; what is kept, a save may still write as "?".
     // The first such line in the file's order, as an open of a site file names it.
@@ -453,7 +453,7 @@ void TVantorKitFile::ImportComments()
                         .arg(i + 1)
                         .arg(QDir::toNativeSeparators(comments))
                         .arg(kFreeTextLength);
-            lines[i].truncate(kFreeTextLength);
+            lines[i] = LeftWhole(lines[i], kFreeTextLength);
         }
         if (const qsizetype unkept = platform::firstLineAboveByte(lines); unkept >= 0) {
             fUnkept << QStringLiteral("line %1: %2: %3")

@@ -95,7 +95,8 @@ private:
     bool ReadChecked(const QString &pSection, const QString &pKey, bool (*pValid)(const QString &), QString &pValue);
     void Replaced(const QString &pSection, const QString &pKey, const QString &pValue);
     // The value of a text key or pDefault, held to pLength characters: a longer value from the
-    // file is cut and listed. Notes the first line whose kept text a save would write as "?".
+    // file is cut, whole characters kept, and listed. Notes the first line whose kept text a
+    // save would write as "?".
     QString ReadText(const QString &pSection, const QString &pKey, const QString &pDefault, qsizetype pLength);
     // The warning that lists what the last import replaced and cut, and names the first line of
     // each file holding text a save would write as "?"; nothing when there is none of these.
