@@ -44,11 +44,13 @@ function(lumetra_widgets_library name)
   lumetra_apply_flags(${name})
 endfunction()
 
-# lumetra_add_test(<name> SOURCES ... [DEPENDS <targets>] [WIDGETS])
+# lumetra_add_test(<name> SOURCES ... [DEPENDS <targets>] [WIDGETS] [SCREEN <json file>])
 # WIDGETS tests get a QApplication (offscreen) from the shared test main, the others a
-# QCoreApplication, so a core test that needs widgets fails to link.
+# QCoreApplication, so a core test that needs widgets fails to link. SCREEN gives the offscreen
+# platform the screens a file describes in place of its one 800 x 600 screen, for tests that
+# measure windows against a screen of a real size.
 function(lumetra_add_test name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "SCREEN" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_WIDGETS)
     target_link_libraries(${name} PRIVATE test_support_widgets ${ARG_DEPENDS})
@@ -58,8 +60,12 @@ function(lumetra_add_test name)
   lumetra_apply_flags(${name})
   # The limit only ends a hang: a shared machine can give a test a third of a core, and the
   # heaviest (whole site files and reports under the sanitizers) take a minute of their own.
+  set(platform offscreen)
+  if(ARG_SCREEN)
+    set(platform "offscreen:configfile=${ARG_SCREEN}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 300
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 900)
 endfunction()

@@ -6,8 +6,6 @@
 #include "framework/textrules.h"
 #include "platform/textfile.h"
 
-#include <algorithm>
-
 namespace {
 
 // Every property of the subtree that is dirty now, owners before their children. A block with
@@ -22,17 +20,6 @@ void CollectDirty(tPexBaseProperty *pProperty, std::vector<tPexBaseProperty *> &
         for (int i = 0; i < compound->Count(); ++i)
             CollectDirty(compound->Entry(i), pDirty);
     }
-}
-
-// The index of the first line holding a character above code 255, or -1.
-qsizetype FirstLineAboveByte(const QStringList &pLines)
-{
-    for (qsizetype i = 0; i < pLines.size(); ++i) {
-        const QString &line = pLines.at(i);
-        if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() > 0xFF; }))
-            return i;
-    }
-    return -1;
 }
 
 // The format has no escapes: a line break inside a name, index or value would split one
@@ -237,12 +224,8 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         // What a byte-order mark let in that the single-byte save cannot write (a byte that was
         // no text under the mark, a character above code 255) is saved as "?": the user hears
         // of it before saving. Once, for the first such line.
-        if (const qsizetype unkept = FirstLineAboveByte(lines); unkept >= 0) {
-            AddError(es_Warning, int(unkept) + 1, 0,
-                     QStringLiteral("Warning - unreadable bytes and characters above code 255 are saved as \"?\": \"%1\"")
-                         .arg(MessageQuote(TrimText(lines.at(unkept)))),
-                     nullptr);
-        }
+        if (const qsizetype unkept = platform::firstLineAboveByte(lines); unkept >= 0)
+            AddError(es_Warning, int(unkept) + 1, 0, UnkeptTextWarning(lines.at(unkept)), nullptr);
         int line = 1;
         if (!tPexCompoundProperty::Load(source, line, false, false, ErrorList()))
             pOK = false;
@@ -254,6 +237,12 @@ void tPexFileProperty::DoLoad(tPexSender Sender, bool &pOK, const QString &pFile
         throw;
     }
     finish(!pOK);
+}
+
+QString tPexFileProperty::UnkeptTextWarning(const QString &pLine)
+{
+    return QStringLiteral("Warning - unreadable bytes and characters above code 255 are saved as \"?\": \"%1\"")
+        .arg(MessageQuote(TrimText(pLine)));
 }
 
 bool tPexFileProperty::CheckHeader(const QString &pLine)

@@ -28,6 +28,10 @@ public:
     // a file without line ends fill the memory.
     static constexpr qsizetype MaxLineLength = 2 * 1024 * 1024;
 
+    // What a read says of a line that holds text the single-byte save writes as "?" (a byte
+    // that was no text under a byte-order mark, a character above code 255); the line quoted.
+    static QString UnkeptTextWarning(const QString &pLine);
+
     // Empty for a tree that was never saved, and after a load that failed part-way; a file
     // refused whole (unreadable, empty, another tree's) leaves the name as it was.
     const QString &FileName() const { return fFileName; }

@@ -77,11 +77,22 @@ QString TrimRightText(const QString &pText)
     return pText.left(last);
 }
 
+QString LeftWhole(const QString &pText, qsizetype pLength)
+{
+    if (pText.size() <= pLength)
+        return pText;
+    if (pLength <= 0)
+        return QString();
+    if (pText.at(pLength - 1).isHighSurrogate() && pText.at(pLength).isLowSurrogate())
+        --pLength;
+    return pText.left(pLength);
+}
+
 QString MessageQuote(const QString &pText, int pLength)
 {
     if (pText.size() <= pLength)
         return pText;
-    return pText.left(pLength) + QStringLiteral("...");
+    return LeftWhole(pText, pLength) + QStringLiteral("...");
 }
 
 int StrToInt(const QString &pText)

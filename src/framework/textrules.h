@@ -34,6 +34,10 @@ bool IsBlankText(const QString &pText);
 // Without trailing characters of codes 0 to 32.
 QString TrimRightText(const QString &pText);
 
+// The first pLength characters of pText, one fewer where the cut would split a character of two
+// UTF-16 units (one outside the Basic Multilingual Plane): a cut keeps whole characters only.
+QString LeftWhole(const QString &pText, qsizetype pLength);
+
 // The longest text a message quotes whole.
 inline constexpr int MessageQuoteLength = 60;
 

@@ -51,18 +51,6 @@ QMargins FrameMargins(const QWidget &window)
             outer.bottom() - inner.bottom()};
 }
 
-// The window's own frame once the window manager has put one round it; until then the frame of
-// the window that owns it, or of the active window, as the one it will most likely get.
-QMargins ExpectedFrameMargins(const QWidget &window)
-{
-    QMargins frame = FrameMargins(window);
-    if (frame.isNull() && window.parentWidget())
-        frame = FrameMargins(*window.parentWidget()->window());
-    if (frame.isNull() && QApplication::activeWindow() && QApplication::activeWindow() != &window)
-        frame = FrameMargins(*QApplication::activeWindow());
-    return frame;
-}
-
 // A window's position is its frame's.
 QRect OuterRect(const QWidget &window, const QMargins &frame)
 {
@@ -94,6 +82,16 @@ const QScreen *ScreenOf(const QRect &outer)
 }
 
 } // namespace
+
+QMargins ExpectedFrameMargins(const QWidget &window)
+{
+    QMargins frame = FrameMargins(window);
+    if (frame.isNull() && window.parentWidget())
+        frame = FrameMargins(*window.parentWidget()->window());
+    if (frame.isNull() && QApplication::activeWindow() && QApplication::activeWindow() != &window)
+        frame = FrameMargins(*QApplication::activeWindow());
+    return frame;
+}
 
 void CentreOnScreen(QWidget &window)
 {

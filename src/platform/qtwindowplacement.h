@@ -2,6 +2,7 @@
 
 #include "platform/windowplacement.h"
 
+#include <QMargins>
 #include <QPointer>
 
 class QWidget;
@@ -37,6 +38,11 @@ public:
 private:
     QPointer<QWidget> m_window;
 };
+
+// The frame round a window: its own once the window manager has put one round it; until then
+// the frame of the window that owns it, or of the active window, as the one it will most likely
+// get; none when no window tells.
+QMargins ExpectedFrameMargins(const QWidget &window);
 
 // Centres a window on the free area of its screen, made smaller where it would not fit. Before
 // its first showing the window first takes the size showing would give it; its frame, which the

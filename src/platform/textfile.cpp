@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -43,6 +45,18 @@ QByteArray encodeLines(const QStringList &lines)
         out.append("\r\n", 2);
     }
     return out;
+}
+
+bool holdsAboveByte(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+}
+
+qsizetype firstLineAboveByte(const QStringList &lines)
+{
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [](const QString &line) { return holdsAboveByte(line); });
+    return found == lines.end() ? -1 : found - lines.begin();
 }
 
 TextReadResult readTextFile(const QString &path, qsizetype lineLimit)

@@ -21,6 +21,11 @@ QStringList splitLines(const QString &text);
 // Each line followed by CR LF, ISO 8859-1, no byte-order mark; a character above 255 becomes '?'.
 QByteArray encodeLines(const QStringList &lines);
 
+// The text holds a character that encodeLines cannot keep and writes as '?' (one above 255).
+bool holdsAboveByte(QStringView text);
+// The index of the first line holding such a character, or -1.
+qsizetype firstLineAboveByte(const QStringList &lines);
+
 struct TextReadResult
 {
     bool ok = false;

@@ -16,6 +16,7 @@
 #include "platform/dialogservice.h"
 #include "platform/messageservice.h"
 #include "platform/richtext.h"
+#include "platform/textfile.h"
 #include "ui/textlengths.h"
 
 #include <QDir>
@@ -217,15 +218,22 @@ void TVantorKitFile::Replaced(const QString &pSection, const QString &pKey, cons
 QString TVantorKitFile::ReadText(const QString &pSection, const QString &pKey, const QString &pDefault,
                                  qsizetype pLength)
 {
+    if (!fInifile.valueExists(pSection, pKey))
+        return pDefault;
     QString value = fInifile.readString(pSection, pKey, pDefault);
-    if (value.size() > pLength && fInifile.valueExists(pSection, pKey)) {
+    const qsizetype line = fInifile.lineNumber(pSection, pKey);
+    if (value.size() > pLength) {
         fCut << QStringLiteral("line %1: [%2] %3: longer than %4 %5")
-                    .arg(fInifile.lineNumber(pSection, pKey))
+                    .arg(line)
                     .arg(pSection, pKey)
                     .arg(pLength)
                     .arg(pLength == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
-        value.truncate(pLength);
+        value = LeftWhole(value, pLength);
     }
+    // What a cut took away is listed already; what is kept, a save may still write as "?".
+    // The first such line in the file's order, as an open of a site file names it.
+    if (platform::holdsAboveByte(value) && (fUnkeptLine == 0 || line < fUnkeptLine))
+        fUnkeptLine = line;
     return value;
 }
 
@@ -243,6 +251,8 @@ void TVantorKitFile::ShowImportProblems()
         parts << listed(ReplacedValuesText, fReplaced);
     if (!fCut.isEmpty())
         parts << listed(CutTextsText, fCut);
+    if (!fUnkept.isEmpty())
+        parts << fUnkept.join(u'\n');
     if (!parts.isEmpty())
         platform::messages().warning(parts.join(QStringLiteral("\n\n")));
 }
@@ -263,6 +273,8 @@ void TVantorKitFile::ImportVantorKitFile()
 {
     fReplaced.clear();
     fCut.clear();
+    fUnkept.clear();
+    fUnkeptLine = 0;
     TLumetraSiteFileNew &site = Site();
     // The translated text, as a new setup writes it: the version range compares the text with
     // the translation, so an English default would read as a version in a translated program.
@@ -287,6 +299,11 @@ void TVantorKitFile::ImportVantorKitFile()
         ImportPaging();
         site.SetPagingMode(pmRadioPager);
     }
+    // Known only once every text is read; the file's line goes before its comments'.
+    if (fUnkeptLine > 0)
+        fUnkept.prepend(QStringLiteral("line %1: %2")
+                            .arg(fUnkeptLine)
+                            .arg(tPexFileProperty::UnkeptTextWarning(fInifile.lines().at(fUnkeptLine - 1))));
     fWindow.ShowFirmwareVersion();
     fWindow.RefreshImportedPages();
     ShowImportProblems();
@@ -436,7 +453,13 @@ void TVantorKitFile::ImportComments()
                         .arg(i + 1)
                         .arg(QDir::toNativeSeparators(comments))
                         .arg(kFreeTextLength);
-            lines[i].truncate(kFreeTextLength);
+            lines[i] = LeftWhole(lines[i], kFreeTextLength);
+        }
+        if (const qsizetype unkept = platform::firstLineAboveByte(lines); unkept >= 0) {
+            fUnkept << QStringLiteral("line %1: %2: %3")
+                           .arg(unkept + 1)
+                           .arg(QDir::toNativeSeparators(comments),
+                                tPexFileProperty::UnkeptTextWarning(lines.at(unkept)));
         }
     }
     Site().Comments()->AssignFrom(lines);

@@ -95,9 +95,11 @@ private:
     bool ReadChecked(const QString &pSection, const QString &pKey, bool (*pValid)(const QString &), QString &pValue);
     void Replaced(const QString &pSection, const QString &pKey, const QString &pValue);
     // The value of a text key or pDefault, held to pLength characters: a longer value from the
-    // file is cut and listed.
+    // file is cut, whole characters kept, and listed. Notes the first line whose kept text a
+    // save would write as "?".
     QString ReadText(const QString &pSection, const QString &pKey, const QString &pDefault, qsizetype pLength);
-    // The warning that lists what the last import replaced and cut; nothing when it did neither.
+    // The warning that lists what the last import replaced and cut, and names the first line of
+    // each file holding text a save would write as "?"; nothing when there is none of these.
     void ShowImportProblems();
     int PagerLevelFromFile(int pLevel) const;
     int PagerLevelToFile(int pLevel) const;
@@ -109,6 +111,10 @@ private:
     QString FIniFilename;
     QStringList fReplaced;
     QStringList fCut;
+    // "line n: <the site file's warning>" for the first such line of the file, then of the
+    // comments file; the file's line number (0: none) until the end of the import.
+    QStringList fUnkept;
+    qsizetype fUnkeptLine = 0;
     platform::IniFile *fExporting = nullptr;
     bool fPagerLevelNotExported = false;
 };

@@ -68,3 +68,28 @@ TEST(TextRules, AQuotedTextIsCutToAReadableLength)
         EXPECT_EQ(e.message(), "'" + longest + "...' is not a valid integer value");
     }
 }
+
+TEST(TextRules, ACutKeepsACharacterOfTwoUnitsWholeOrDropsIt)
+{
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    struct Case { QString text; qsizetype length; QString cut; };
+    const Case cases[] = {
+        {"abc", 5, "abc"},
+        {"abc", 3, "abc"},
+        {"abc", 2, "ab"},
+        {"abc", 0, ""},
+        {"ab" + emoji, 3, "ab"},          // the pair would be split: it goes whole
+        {"ab" + emoji, 4, "ab" + emoji},  // it fits
+        {"ab" + emoji + "c", 4, "ab" + emoji},
+        {emoji, 1, ""},
+        {emoji + emoji, 3, emoji},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LeftWhole(c.text, c.length), c.cut) << c.text.toStdString() << " at " << c.length;
+
+    // A quote ends in whole characters as well.
+    const QString start(MessageQuoteLength - 1, u'q');
+    EXPECT_EQ(MessageQuote(start + emoji + "tail"), start + "...");
+    const QString fits = QString(MessageQuoteLength - 2, u'q') + emoji;
+    EXPECT_EQ(MessageQuote(fits), fits);
+}

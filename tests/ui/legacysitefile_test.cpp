@@ -485,6 +485,65 @@ TEST_F(LegacyFile, LongValuesAreQuotedShortAndLongTextsHeldToWhatTheSheetsAndRec
     EXPECT_EQ(Snapshot(site()), before);
 }
 
+TEST_F(LegacyFile, ACutDropsACharacterOfTwoUnitsWhole)
+{
+    // Each value one unit longer than its field, its last character outside the Basic
+    // Multilingual Plane: the cut leaves no half of it behind.
+    const QByteArray smile = "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units
+    const QString keep = QStringLiteral("\U0001F600");
+    Import("\xEF\xBB\xBF[Lumetra Header]\r\nFileType=Vantor Kit\r\n"
+           "[Detector Names]\r\nDS1=abc" + smile + "\r\nDS2=ab" + smile + "\r\n"
+           "[Custom Names]\r\nC1=" + QByteArray(12, 'n') + smile + "\r\n"
+           "[Site Config]\r\nClient Name=" + QByteArray(24, 'c') + smile + "\r\n"
+           "Client Telephone=" + QByteArray(15, '0') + smile + "\r\n"
+           "[DayToneTypes]\r\nCallType1=" + smile + "\r\n");
+    EXPECT_EQ(site().Device()->Item(1)->Name(), "abc");
+    EXPECT_EQ(site().Device()->Item(2)->Name(), "ab" + keep); // fits: kept whole
+    EXPECT_EQ(site().RVXCustNames()->Item(0)->Name(), QString(12, u'n'));
+    EXPECT_EQ(site().ClientName(), QString(24, u'c'));
+    EXPECT_EQ(site().ClientTel(), QString(15, u'0'));
+    EXPECT_EQ(site().ToneTypeList()->GetItem(1)->DayCode()->Value(), "");
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text,
+              TVantorKitFile::CutTextsText + "\nline 4: [Detector Names] DS1: longer than 4 characters"
+                  "\nline 7: [Custom Names] C1: longer than 13 characters"
+                  "\nline 9: [Site Config] Client Name: longer than 25 characters"
+                  "\nline 10: [Site Config] Client Telephone: longer than 16 characters"
+                  "\nline 12: [DayToneTypes] CallType1: longer than 1 character\n\n"
+                  "line 5: Warning - unreadable bytes and characters above code 255 are saved as \"?\": "
+                  "\"DS2=ab" + keep + "\"");
+}
+
+TEST_F(LegacyFile, TextASaveCannotKeepIsNamedOnItsFirstLineOfEachFile)
+{
+    // Behind a UTF-8 mark: values the import takes that a site file writes as "?" (the one read
+    // first lies lower in the file), one in a section nothing reads, and one that a cut loses.
+    WriteFile(folder.file(QStringLiteral("in.RTF")), "\xEF\xBB\xBF" "first\r\nsecond \xCE\xA9\r\n"
+                                                   "third \xCE\xA9\r\n");
+    Import("\xEF\xBB\xBF[Lumetra Header]\r\nFileType=Vantor Kit\r\n"
+           "[Unknown]\r\nNote=\xE2\x82\xAC\r\n"
+           "[Custom Names]\r\nC1=" + QByteArray(13, 'n') + "\xE2\x82\xAC\r\n"
+           "[Site Config]\r\nInstaller Name=Caf\xC3\xA9 \xCE\xA9\r\n"
+           "Client Name=Caf\xC3\xA9 \xE2\x82\xAC" "5 \xCE\xA9mega\r\n");
+    EXPECT_EQ(site().ClientName(), QStringLiteral("Caf\u00E9 \u20AC5 \u03A9mega"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(messages.shown[0].text,
+              TVantorKitFile::CutTextsText + "\nline 6: [Custom Names] C1: longer than 13 characters\n\n"
+                  "line 8: Warning - unreadable bytes and characters above code 255 are saved as \"?\": "
+                  "\"Installer Name=Caf\u00E9 \u03A9\"\n"
+                  "line 2: " + QDir::toNativeSeparators(folder.file(QStringLiteral("in.RTF")))
+                  + ": Warning - unreadable bytes and characters above code 255 are saved as \"?\": "
+                    "\"second \u03A9\"");
+
+    // Without a mark every byte is a character a site file keeps: nothing to say.
+    QFile::remove(folder.file(QStringLiteral("in.RTF")));
+    messages.shown.clear();
+    Import("[Lumetra Header]\r\nFileType=Vantor Kit\r\n[Site Config]\r\nClient Name=Caf\xE9 \x80\r\n");
+    EXPECT_EQ(site().ClientName(), QStringLiteral("Caf\u00E9 \u0080"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST_F(LegacyFile, PagerLevelsThroughTheOlderMapping)
 {
     const int written[] = {1, 1, 2, 2, 3, 4, 0};
