@@ -327,10 +327,16 @@ void TMainForm::SetupForms()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program. Qt would end it only with the last window, and
+    // the line monitor or the status dialog left open would keep the process, its port and its
+    // link to the panel alive with no main window. Quitting closes them too; it does nothing
+    // where no message loop runs.
+    QCoreApplication::quit();
 }
 
 bool TMainForm::FormCloseQuery()
