@@ -1,6 +1,7 @@
 #include "platform/qtwindowplacement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -93,6 +94,78 @@ const QScreen *ScreenOf(const QRect &outer)
     return best;
 }
 
+// Keeps the frame inside the free area of the screen it is mostly on, taking the frame to be
+// as wide as the margins say.
+void KeepFrameOnScreen(QWidget &window, const QMargins &frame)
+{
+    const QRect outer = OuterRect(window, frame);
+    const QScreen *screen = ScreenOf(outer);
+    if (!screen)
+        return;
+    const QRect inside = KeepInside(outer, screen->availableGeometry());
+    if (inside != outer)
+        PlaceOuterRect(window, inside, frame);
+}
+
+// Watches a window kept on the screen before the window manager had framed it, when its frame
+// could only be guessed: a window placed before it is first shown gets its title bar and
+// borders later, and a frame bigger than the guess would stand out past the screen's lower or
+// right edge. Once the frame is known, the whole of it is brought inside; then, or when the
+// window is hidden first, the watch ends.
+class tFrameWatch final : public QObject
+{
+public:
+    static inline const QString kName = QStringLiteral("FrameWatch");
+
+    // One watch a window: the first one made does it.
+    static void Watch(QWidget &window)
+    {
+        if (!window.findChild<QObject *>(kName, Qt::FindDirectChildrenOnly))
+            new tFrameWatch(window);
+    }
+
+private:
+    explicit tFrameWatch(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        setObjectName(kName);
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (const QMargins frame = FrameMargins(m_window); !frame.isNull()) {
+                End();
+                KeepFrameOnScreen(m_window, frame);
+            }
+            break;
+        case QEvent::Hide:
+            End();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void End()
+    {
+        m_window.removeEventFilter(this);
+        // Renamed at once, so that a later keeping on the screen can watch anew.
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    QWidget &m_window;
+};
+
 } // namespace
 
 void CentreOnScreen(QWidget &window)
@@ -110,14 +183,9 @@ void CentreOnScreen(QWidget &window)
 
 void KeepOnScreen(QWidget &window)
 {
-    const QMargins frame = ExpectedFrameMargins(window);
-    const QRect outer = OuterRect(window, frame);
-    const QScreen *screen = ScreenOf(outer);
-    if (!screen)
-        return;
-    const QRect inside = KeepInside(outer, screen->availableGeometry());
-    if (inside != outer)
-        PlaceOuterRect(window, inside, frame);
+    KeepFrameOnScreen(window, ExpectedFrameMargins(window));
+    if (FrameMargins(window).isNull())
+        tFrameWatch::Watch(window);
 }
 
 } // namespace platform

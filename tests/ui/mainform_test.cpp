@@ -464,11 +464,19 @@ TEST_F(MainFormPlacement, TheStoredFramePlaceIsTakenBeforeTheWindowIsMadeAndStor
 
 TEST_F(MainFormPlacement, AStoredPlaceOffTheScreenOpensInsideItsFreeArea)
 {
-    StorePlace(-3000, -3000, 700, 500);
-    Open();
-    const QRect free = Form->screen()->availableGeometry();
-    EXPECT_TRUE(free.contains(Form->frameGeometry())) << Form->frameGeometry().y();
-    EXPECT_EQ(Form->size(), QSize(700, 500));
+    // Above and left of the screen, and below and right of it: the whole frame, borders and
+    // title bar with the window, comes back inside.
+    for (const QPoint stored : {QPoint(-3000, -3000), QPoint(5000, 4000)}) {
+        StorePlace(stored.y(), stored.x(), 700, 500);
+        Open();
+        const QRect free = Form->screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(Form->frameGeometry()))
+            << stored.x() << ", " << stored.y() << ": frame " << Form->frameGeometry().x() << ", "
+            << Form->frameGeometry().y() << " " << Form->frameGeometry().width() << " x "
+            << Form->frameGeometry().height() << " in " << free.width() << " x " << free.height();
+        EXPECT_EQ(Form->size(), QSize(700, 500));
+        TearDown();
+    }
 }
 
 struct tSheetCase
