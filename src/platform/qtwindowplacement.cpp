@@ -1,6 +1,7 @@
 #include "platform/qtwindowplacement.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -166,7 +167,32 @@ private:
     QWidget &m_window;
 };
 
+// Marks a dialog as placed once it has been shown, so that QDialog leaves its place alone at
+// the next showing.
+class tPlaceKeeper final : public QObject
+{
+public:
+    explicit tPlaceKeeper(QDialog &dialog)
+        : QObject(&dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent())
+            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_Moved);
+        return false;
+    }
+};
+
 } // namespace
+
+void KeepPlaceBetweenShowings(QDialog &dialog)
+{
+    new tPlaceKeeper(dialog);
+}
 
 void CentreOnScreen(QWidget &window)
 {

@@ -15,7 +15,10 @@
 #include "model/pagingmode.h"
 #include "model/settinglabels.h"
 #include "model/siteconfig.h"
+#include "panel/panelline.h"
 #include "reports/printdialog.h"
+#include "ui/commselectform.h"
+#include "ui/guicfgform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,8 +32,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace ui_testing;
 using platform::MessageButton;
@@ -550,6 +555,26 @@ TEST_F(MainFormTest, PrintKeepsTheReportChoicesForTheNextReport)
     });
     Form->btnPrintClick();
     EXPECT_EQ(Form->frmPrint().parentWidget(), Form.get());
+}
+
+// The dialogs the window keeps open again where they were: QDialog would centre them anew at
+// every showing, which on a desktop puts the second showing a title bar lower than the first
+// and takes back where the user dragged one.
+TEST_F(MainFormTest, KeptDialogsOpenAgainWhereTheyWere)
+{
+    QDialog *const kept[] = {&Form->frmPrint(), &Form->CommSelectForm(), &Form->FormGUICfg()};
+    for (QDialog *dialog : kept) {
+        dialog->show();
+        QApplication::processEvents();
+        const QPoint dragged = dialog->pos() + QPoint(37, -23);
+        dialog->windowHandle()->setFramePosition(dragged);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == dragged; }, panel_sim::kPatienceMs)) << dialog->objectName().toStdString();
+        dialog->hide();
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->pos(), dragged) << dialog->objectName().toStdString();
+        dialog->hide();
+    }
 }
 
 TEST_F(MainFormTest, ExportAndImportThroughTheFileMenu)
