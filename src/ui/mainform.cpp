@@ -50,6 +50,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -269,8 +270,16 @@ void TMainForm::FormShow()
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (fStatus)
+    if (fStatus) {
         fStatus->SetOnCancel(tOnCancel::Bind(this, [this] { fSequencer->StatusCancel(); }));
+        // The status dialog is made before the window and has no owner, so the desktop would
+        // stack it anywhere, under the window too, where a transfer's Cancel cannot be reached
+        // and an import's "Please Wait" is never seen. Told that it belongs to the window, the
+        // desktop keeps it above whenever it shows.
+        fStatus->winId();
+        if (QWindow *dialog = fStatus->windowHandle())
+            dialog->setTransientParent(windowHandle());
+    }
     fFrmLoop1->SetUndoRedo(fUndoRedo.get());
     SetupForms();
     fFrmLoop1->SetEditPoint(true);

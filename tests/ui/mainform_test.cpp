@@ -577,6 +577,31 @@ TEST_F(MainFormTest, KeptDialogsOpenAgainWhereTheyWere)
     }
 }
 
+// An import's status window belongs to the main window, so that the desktop shows it above
+// the window and not under it, where the user would never see it.
+TEST_F(MainFormTest, AnImportsStatusWindowBelongsToTheMainWindow)
+{
+    const QString file = Files.file(QStringLiteral("refused.LCF"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[Lumetra Header]\r\nFileType=Vantor Kit\r\n\r\n[AccessCodes]\r\nL2=12X4\r\n");
+    out.close();
+    Dialogs.choose(file);
+    // The box naming the refused value comes up while the status window is shown.
+    Messages.answer(MessageButton::Ok);
+    QString shownText;
+    QWindow *owner = nullptr;
+    Messages.whileShown = [&](const platform::MessageRequest &) {
+        if (Status->isVisible())
+            shownText = Status->GeneralStatusText();
+        owner = Status->windowHandle() ? Status->windowHandle()->transientParent() : nullptr;
+    };
+    Action("Import1")->trigger();
+    EXPECT_EQ(shownText, QStringLiteral("Loading Data from Disk, Please Wait..."));
+    EXPECT_EQ(owner, Form->windowHandle());
+    EXPECT_FALSE(Status->isVisible());
+}
+
 TEST_F(MainFormTest, ExportAndImportThroughTheFileMenu)
 {
     Site().SetClientName(QStringLiteral("Exported"));
