@@ -1,6 +1,8 @@
 #include "platform/qtwindowplacement.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -81,6 +83,98 @@ const QScreen *ScreenOf(const QRect &outer)
     return best;
 }
 
+// Keeps the frame inside the free area of the screen it is mostly on, taking the frame to be
+// as wide as the margins say.
+void KeepFrameOnScreen(QWidget &window, const QMargins &frame)
+{
+    const QRect outer = OuterRect(window, frame);
+    const QScreen *screen = ScreenOf(outer);
+    if (!screen)
+        return;
+    const QRect inside = KeepInside(outer, screen->availableGeometry());
+    if (inside != outer)
+        PlaceOuterRect(window, inside, frame);
+}
+
+// Watches a window kept on the screen before the window manager had framed it, when its frame
+// could only be guessed: a window placed before it is first shown gets its title bar and
+// borders later, and a frame bigger than the guess would stand out past the screen's lower or
+// right edge. Once the frame is known, the whole of it is brought inside; then, or when the
+// window is hidden first, the watch ends.
+class tFrameWatch final : public QObject
+{
+public:
+    static inline const QString kName = QStringLiteral("FrameWatch");
+
+    // One watch a window: the first one made does it.
+    static void Watch(QWidget &window)
+    {
+        if (!window.findChild<QObject *>(kName, Qt::FindDirectChildrenOnly))
+            new tFrameWatch(window);
+    }
+
+private:
+    explicit tFrameWatch(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        setObjectName(kName);
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != &m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (const QMargins frame = FrameMargins(m_window); !frame.isNull()) {
+                End();
+                KeepFrameOnScreen(m_window, frame);
+            }
+            break;
+        case QEvent::Hide:
+            End();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void End()
+    {
+        m_window.removeEventFilter(this);
+        // Renamed at once, so that a later keeping on the screen can watch anew.
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    QWidget &m_window;
+};
+
+// Marks a dialog as placed once it has been shown, so that QDialog leaves its place alone at
+// the next showing.
+class tPlaceKeeper final : public QObject
+{
+public:
+    explicit tPlaceKeeper(QDialog &dialog)
+        : QObject(&dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent())
+            static_cast<QWidget *>(watched)->setAttribute(Qt::WA_Moved);
+        return false;
+    }
+};
+
 } // namespace
 
 QMargins ExpectedFrameMargins(const QWidget &window)
@@ -91,6 +185,11 @@ QMargins ExpectedFrameMargins(const QWidget &window)
     if (frame.isNull() && QApplication::activeWindow() && QApplication::activeWindow() != &window)
         frame = FrameMargins(*QApplication::activeWindow());
     return frame;
+}
+
+void KeepPlaceBetweenShowings(QDialog &dialog)
+{
+    new tPlaceKeeper(dialog);
 }
 
 void CentreOnScreen(QWidget &window)
@@ -108,14 +207,9 @@ void CentreOnScreen(QWidget &window)
 
 void KeepOnScreen(QWidget &window)
 {
-    const QMargins frame = ExpectedFrameMargins(window);
-    const QRect outer = OuterRect(window, frame);
-    const QScreen *screen = ScreenOf(outer);
-    if (!screen)
-        return;
-    const QRect inside = KeepInside(outer, screen->availableGeometry());
-    if (inside != outer)
-        PlaceOuterRect(window, inside, frame);
+    KeepFrameOnScreen(window, ExpectedFrameMargins(window));
+    if (FrameMargins(window).isNull())
+        tFrameWatch::Watch(window);
 }
 
 } // namespace platform

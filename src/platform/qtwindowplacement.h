@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QPointer>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -53,5 +54,11 @@ void CentreOnScreen(QWidget &window);
 // Moves a window, and makes it smaller where it would not fit, so that its frame lies inside the
 // free area of the screen it is mostly on; a window off every screen comes to the primary one.
 void KeepOnScreen(QWidget &window);
+
+// Makes a dialog that is kept and shown again open where it was last, where it first opened
+// unless the user moved it. QDialog centres a dialog over its owner at every showing; from the
+// second one on, the window manager's frame is known and the same centring puts the client area
+// where the frame was the first time, a title bar lower (and a border to the right).
+void KeepPlaceBetweenShowings(QDialog &dialog);
 
 } // namespace platform

@@ -50,6 +50,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -269,8 +270,16 @@ void TMainForm::FormShow()
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (fStatus)
+    if (fStatus) {
         fStatus->SetOnCancel(tOnCancel::Bind(this, [this] { fSequencer->StatusCancel(); }));
+        // The status dialog is made before the window and has no owner, so the desktop would
+        // stack it anywhere, under the window too, where a transfer's Cancel cannot be reached
+        // and an import's "Please Wait" is never seen. Told that it belongs to the window, the
+        // desktop keeps it above whenever it shows.
+        fStatus->winId();
+        if (QWindow *dialog = fStatus->windowHandle())
+            dialog->setTransientParent(windowHandle());
+    }
     fFrmLoop1->SetUndoRedo(fUndoRedo.get());
     SetupForms();
     fFrmLoop1->SetEditPoint(true);
@@ -327,10 +336,16 @@ void TMainForm::SetupForms()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program. Qt would end it only with the last window, and
+    // the line monitor or the status dialog left open would keep the process, its port and its
+    // link to the panel alive with no main window. Quitting closes them too; it does nothing
+    // where no message loop runs.
+    QCoreApplication::quit();
 }
 
 bool TMainForm::FormCloseQuery()

@@ -14,6 +14,7 @@
 #include "model/sitefile.h"
 #include "platform/helpservice.h"
 #include "platform/messageservice.h"
+#include "platform/qtwindowplacement.h"
 #include "reports/printdialog.h"
 #include "ui/aboutbox.h"
 #include "ui/commselectform.h"
@@ -240,12 +241,14 @@ void TMainForm::HelpAboutItemClick()
 namespace {
 
 // The window's dialogs are made on first use and owned by the window (their Qt parent), which
-// keeps the pointer instead of finding the form again.
+// keeps the pointer instead of finding the form again. Shown again, each opens where it was.
 template <typename Form, typename... Args>
 Form &MadeOnFirstUse(Form *&pForm, Args &&...pArgs)
 {
-    if (!pForm)
+    if (!pForm) {
         pForm = new Form(std::forward<Args>(pArgs)...);
+        platform::KeepPlaceBetweenShowings(*pForm);
+    }
     return *pForm;
 }
 

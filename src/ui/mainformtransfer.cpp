@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QWindow>
 
 // --- the window as host ---------------------------------------------------------------------
 
@@ -27,12 +26,6 @@ void tMainTransferHost::ShowStatusDialog()
 {
     TfrmStatus &status = *fForm.fStatus;
     status.SetCancelVisible(true);
-    // The dialog is made before the window and has no owner, so the desktop would stack it
-    // anywhere, under the window too, where its Cancel cannot be reached. Told that it
-    // belongs to the window, the desktop keeps it above.
-    status.winId();
-    if (QWindow *dialog = status.windowHandle(); dialog && fForm.windowHandle())
-        dialog->setTransientParent(fForm.windowHandle());
     status.ShowStatus();
 }
 

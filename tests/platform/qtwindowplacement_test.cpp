@@ -1,6 +1,7 @@
 #include "platform/qtwindowplacement.h"
 
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -63,4 +64,22 @@ TEST(QtWindowPlacement, KeepOnScreenBringsAWindowOffEveryScreenIntoTheFreeArea)
     window.move(free.topLeft() + QPoint(40, 50));
     platform::QtWindowPlacement(&window).KeepOnScreen();
     EXPECT_EQ(window.pos(), free.topLeft() + QPoint(40, 50));
+}
+
+// A window placed before it is first shown has no frame yet: the title bar and borders the
+// window manager adds (two pixels round every window on the offscreen platform) must not stand
+// out past the screen's lower or right edge once they come.
+TEST(QtWindowPlacement, KeepOnScreenBeforeTheFirstShowingKeepsTheFrameThatComesInside)
+{
+    QWidget window;
+    window.move(5000, 4000);
+    window.resize(300, 200);
+    platform::QtWindowPlacement(&window).KeepOnScreen();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect free = window.screen()->availableGeometry();
+    ASSERT_NE(window.frameGeometry(), window.geometry()) << "no frame to keep inside";
+    EXPECT_TRUE(free.contains(window.frameGeometry()));
+    EXPECT_EQ(window.frameGeometry().bottomRight(), free.bottomRight());
+    EXPECT_EQ(window.size(), QSize(300, 200));
 }

@@ -15,7 +15,10 @@
 #include "model/pagingmode.h"
 #include "model/settinglabels.h"
 #include "model/siteconfig.h"
+#include "panel/panelline.h"
 #include "reports/printdialog.h"
+#include "ui/commselectform.h"
+#include "ui/guicfgform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,8 +32,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace ui_testing;
 using platform::MessageButton;
@@ -464,11 +469,19 @@ TEST_F(MainFormPlacement, TheStoredFramePlaceIsTakenBeforeTheWindowIsMadeAndStor
 
 TEST_F(MainFormPlacement, AStoredPlaceOffTheScreenOpensInsideItsFreeArea)
 {
-    StorePlace(-3000, -3000, 700, 500);
-    Open();
-    const QRect free = Form->screen()->availableGeometry();
-    EXPECT_TRUE(free.contains(Form->frameGeometry())) << Form->frameGeometry().y();
-    EXPECT_EQ(Form->size(), QSize(700, 500));
+    // Above and left of the screen, and below and right of it: the whole frame, borders and
+    // title bar with the window, comes back inside.
+    for (const QPoint stored : {QPoint(-3000, -3000), QPoint(5000, 4000)}) {
+        StorePlace(stored.y(), stored.x(), 700, 500);
+        Open();
+        const QRect free = Form->screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(Form->frameGeometry()))
+            << stored.x() << ", " << stored.y() << ": frame " << Form->frameGeometry().x() << ", "
+            << Form->frameGeometry().y() << " " << Form->frameGeometry().width() << " x "
+            << Form->frameGeometry().height() << " in " << free.width() << " x " << free.height();
+        EXPECT_EQ(Form->size(), QSize(700, 500));
+        TearDown();
+    }
 }
 
 struct tSheetCase
@@ -542,6 +555,51 @@ TEST_F(MainFormTest, PrintKeepsTheReportChoicesForTheNextReport)
     });
     Form->btnPrintClick();
     EXPECT_EQ(Form->frmPrint().parentWidget(), Form.get());
+}
+
+// The dialogs the window keeps open again where they were: QDialog would centre them anew at
+// every showing, which on a desktop puts the second showing a title bar lower than the first
+// and takes back where the user dragged one.
+TEST_F(MainFormTest, KeptDialogsOpenAgainWhereTheyWere)
+{
+    QDialog *const kept[] = {&Form->frmPrint(), &Form->CommSelectForm(), &Form->FormGUICfg()};
+    for (QDialog *dialog : kept) {
+        dialog->show();
+        QApplication::processEvents();
+        const QPoint dragged = dialog->pos() + QPoint(37, -23);
+        dialog->windowHandle()->setFramePosition(dragged);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->pos() == dragged; }, panel_sim::kPatienceMs)) << dialog->objectName().toStdString();
+        dialog->hide();
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->pos(), dragged) << dialog->objectName().toStdString();
+        dialog->hide();
+    }
+}
+
+// An import's status window belongs to the main window, so that the desktop shows it above
+// the window and not under it, where the user would never see it.
+TEST_F(MainFormTest, AnImportsStatusWindowBelongsToTheMainWindow)
+{
+    const QString file = Files.file(QStringLiteral("refused.LCF"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[Lumetra Header]\r\nFileType=Vantor Kit\r\n\r\n[AccessCodes]\r\nL2=12X4\r\n");
+    out.close();
+    Dialogs.choose(file);
+    // The box naming the refused value comes up while the status window is shown.
+    Messages.answer(MessageButton::Ok);
+    QString shownText;
+    QWindow *owner = nullptr;
+    Messages.whileShown = [&](const platform::MessageRequest &) {
+        if (Status->isVisible())
+            shownText = Status->GeneralStatusText();
+        owner = Status->windowHandle() ? Status->windowHandle()->transientParent() : nullptr;
+    };
+    Action("Import1")->trigger();
+    EXPECT_EQ(shownText, QStringLiteral("Loading Data from Disk, Please Wait..."));
+    EXPECT_EQ(owner, Form->windowHandle());
+    EXPECT_FALSE(Status->isVisible());
 }
 
 TEST_F(MainFormTest, ExportAndImportThroughTheFileMenu)

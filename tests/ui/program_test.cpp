@@ -482,6 +482,66 @@ TEST_F(ProgramTest, EveryCommandOpensItsWindowAndTheProgramGoesOn)
         EXPECT_TRUE(used.count(command)) << "never used: " << command.toStdString();
 }
 
+// Closing the main window ends the program, whatever else it has open: the line monitor and
+// the status dialog of a transfer waiting for a silent panel close with it, the message loop
+// returns and the port is free for the next start. Cancel on the save question keeps it all.
+TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgramWithItsOtherWindows)
+{
+    panel_sim::PanelLine line(ports.path(), 29);
+    ASSERT_TRUE(line.isUp()) << line.error().toStdString();
+    line.setSilent(true);
+    const QStringList question{QStringLiteral("QMessageBox | File Not Saved | The file has not been save. Save Now?")};
+    // A loop the closing left running is ended, so that the test fails instead of hanging.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    stillRunning.setInterval(panel_sim::kPatienceMs);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the program runs on without its main window";
+        QCoreApplication::exit(7);
+    });
+    const std::function<QStringList(tDriver &, TMainForm &)> closeBy[] = {
+        [](tDriver &pDrive, TMainForm &) { return pDrive.Menu("FileExitItem"); },
+        // The window manager's close box.
+        [](tDriver &pDrive, TMainForm &pForm) { return pDrive.Do([&] { pForm.windowHandle()->close(); }); },
+    };
+    for (const auto &close : closeBy) {
+        platform::SerialDevice probe;
+        const int status = RunWithScript(kSampleCfg, [&](TMainForm &form) {
+            EXPECT_FALSE(probe.open(29)) << "the program does not hold its port";
+            probe.close();
+            // The transfer waits for the silent panel for as long as the test runs.
+            form.CommsPanel().SetInputTimeOut(10 * panel_sim::kPatienceMs);
+            tDriver drive(form);
+            auto *monitor = dynamic_cast<QWidget *>(form.CommsHandler().Monitor());
+            ASSERT_TRUE(monitor);
+            drive.Key(QKeySequence(QStringLiteral("Ctrl+Alt+M")));
+            EXPECT_TRUE(drive.Button("btnLoadAllFromPanel").isEmpty());
+            QWidget *statusDialog = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<TfrmStatus *>(w))
+                    statusDialog = w;
+            ASSERT_TRUE(statusDialog && statusDialog->isVisible());
+            ASSERT_TRUE(monitor->isVisible());
+            form.SiteFile().SetClientName(QStringLiteral("Ward"));
+
+            drive.user.answers << Press(QMessageBox::Cancel);
+            EXPECT_EQ(close(drive, form), question);
+            EXPECT_TRUE(form.isVisible() && monitor->isVisible() && statusDialog->isVisible());
+
+            drive.closing = true;
+            drive.user.answers << Press(QMessageBox::No);
+            stillRunning.start();
+            EXPECT_EQ(close(drive, form), question);
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_FALSE(monitor->isVisible());
+            EXPECT_FALSE(statusDialog->isVisible());
+        });
+        stillRunning.stop();
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(probe.open(29)) << qt_error_string(probe.lastError()).toStdString();
+    }
+}
+
 TEST_F(ProgramTest, ACfgFileThatDoesNotLoadIsSaidOnceAndTheProgramEnds)
 {
     QFile cfg(files.file(QStringLiteral("lumetra-pc-tools.cfg")));
