@@ -40,8 +40,13 @@ QByteArray encodeLines(const QStringList &lines)
     QByteArray out;
     out.reserve(size);
     for (const QString &line : lines) {
-        for (QChar c : line)
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
             out.append(c.unicode() > 0xFF ? '?' : char(c.unicode()));
+            // One character, one "?", also where it takes two units.
+            if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate())
+                ++i;
+        }
         out.append("\r\n", 2);
     }
     return out;

@@ -91,6 +91,9 @@ TEST(TextFile, WritesCrLfLatin1WithoutBom)
     EXPECT_EQ(encodeLines({"x", QString(QChar(0xE9)), QString(QChar(0x20AC)) + "y", ""}),
               QByteArray("x\r\n\xE9\r\n?y\r\n\r\n"));
     EXPECT_EQ(encodeLines({}), QByteArray());
+    // A character of two units is one character, so one "?"; a lone half is one too.
+    EXPECT_EQ(encodeLines({QStringLiteral("a\U0001F600b"), QString(QChar(0xD83D)) + QChar(0xD83D) + "c"}),
+              QByteArray("a?b\r\n??c\r\n"));
 }
 
 TEST(TextFile, MissingFileIsReported)
