@@ -515,31 +515,17 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         return;
     }
     const QChar type = pRecord->RecordType();
-    if (type == kCheckNVMType) {
-        if (fAwaiting == tAwaiting::LinkCheck) {
-            fFallBacks = 0;
-            fStrays = 0;
-            NVMLinkReply(pRecord->Data());
-        } else {
-            Stray();
-        }
-    } else if (type == kVersionType) {
-        if (fAwaiting != tAwaiting::Version) {
-            // An earlier request's answer, or none at all: taking it would start the pages
-            // before the link check or skip a record.
-            Stray();
-        } else {
-            try {
-                fSiteFile.LoadData(type, pRecord->Data());
-            } catch (const std::exception &e) {
-                Fail(QString::fromUtf8(e.what()));
-                return;
-            }
-            fFallBacks = 0;
-            TakeVersion();
-        }
-    } else if (FDataType != dtNone && fAwaiting != tAwaiting::Records) {
+    const tAwaiting answers = type == kCheckNVMType ? tAwaiting::LinkCheck
+                              : type == kVersionType ? tAwaiting::Version
+                                                     : tAwaiting::Records;
+    if (answers != fAwaiting && (answers != tAwaiting::Records || FDataType != dtNone)) {
+        // An earlier request's answer, or none at all: taking a version would start the pages
+        // before the link check or skip a record, and a 'B' would ask about the link unasked.
         Stray();
+    } else if (answers == tAwaiting::LinkCheck) {
+        fFallBacks = 0;
+        fStrays = 0;
+        NVMLinkReply(pRecord->Data());
     } else {
         bool taken = false;
         try {
@@ -548,7 +534,10 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             Fail(QString::fromUtf8(e.what()));
             return;
         }
-        if (taken) {
+        if (answers == tAwaiting::Version) {
+            fFallBacks = 0;
+            TakeVersion();
+        } else if (taken) {
             fFallBacks = 0;
             fStrays = 0;
             Advance();

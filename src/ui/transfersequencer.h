@@ -101,7 +101,6 @@ public:
     bool SaveAll() const { return FSaveAll; }
     int DataRetry() const { return FDataRetry; }
     int FallBacks() const { return fFallBacks; }
-    int Strays() const { return fStrays; }
     bool CheckNVM() const { return FCheckNVM; }
     void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
     bool CommsCancel() const { return fCommsCancel; }
