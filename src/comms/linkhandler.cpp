@@ -253,4 +253,5 @@ void TLCommsHandler::InputTimedOut(void *)
     if (Mode() != mLogMode)
         fInRec->Clear();
     SendOutRec();
+    Fire(fOnTimeOutResend);
 }

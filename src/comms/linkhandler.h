@@ -77,6 +77,10 @@ public:
     // answers nothing at all.
     const TLNoAnswerAction &OnNoAnswer() const { return fOnNoAnswer; }
     void SetOnNoAnswer(const TLNoAnswerAction &pEvent) { fOnNoAnswer = pEvent; }
+    // The last record went out once more after an input time-out. A panel that was only slow
+    // answers every copy, so the owner must know how many are out to pair answers with records.
+    const TLNoAnswerAction &OnTimeOutResend() const { return fOnTimeOutResend; }
+    void SetOnTimeOutResend(const TLNoAnswerAction &pEvent) { fOnTimeOutResend = pEvent; }
     // True while OnHandshakeRcvd runs for the panel's answer to the handshake of a fall-back:
     // the panel still answers the link, but not the record the link gave up resending.
     bool FallBackAnswered() const { return fFallBackAnswered; }
@@ -110,6 +114,7 @@ private:
     TLCommAction fOnAck;
     tLinkMonitor *fMonitor = nullptr;
     TLNoAnswerAction fOnNoAnswer;
+    TLNoAnswerAction fOnTimeOutResend;
     // The last send was the handshake of a fall-back, and nothing has arrived since.
     bool fFallBackOutstanding = false;
     bool fFallBackAnswered = false;

@@ -40,13 +40,14 @@ QString GiveUpText()
 
 } // namespace
 
-// The pages send through this, so the transfer knows the data record it waits on and can send it
-// again after a reconnect.
+// The pages send through this, so the transfer knows the data record it waits on, can send it
+// again after a reconnect, and counts the copies of it that are out.
 class TTransferSequencer::tTransferSender : public tRecordSender
 {
 public:
-    explicit tTransferSender(TLCommsHandler &pLink)
+    tTransferSender(TLCommsHandler &pLink, int &pCopies)
         : fLink(pLink)
+        , fCopies(pCopies)
     {
     }
 
@@ -56,21 +57,20 @@ public:
         fType = RecordType;
         fData = RecordData;
         fHeld = true;
+        fCopies = 1;
     }
     void SendFullRecord(const QString &RecordData) override
     {
-        fLink.SendFullRecord(RecordData);
-        fType = RecordData.isEmpty() ? QChar(0) : RecordData.at(0);
-        fData = RecordData.mid(2);
-        fHeld = true;
+        SendRecord(RecordData.isEmpty() ? QChar(0) : RecordData.at(0), RecordData.mid(2));
     }
 
     bool Holds() const { return fHeld; }
     void Forget() { fHeld = false; }
-    void Resend() { fLink.SendRecord(fType, fData); }
+    void Resend() { SendRecord(fType, fData); }
 
 private:
     TLCommsHandler &fLink;
+    int &fCopies;
     QChar fType;
     QString fData;
     bool fHeld = false;
@@ -82,7 +82,7 @@ TTransferSequencer::TTransferSequencer(tTransferHost &pHost, TLCommsHandler &pLi
     , fLink(pLink)
     , fPanel(pPanel)
     , fSiteFile(pSiteFile)
-    , fSender(std::make_unique<tTransferSender>(pLink))
+    , fSender(std::make_unique<tTransferSender>(pLink, fCopies))
     , fDeferred(std::make_unique<QObject>())
 {
 }
@@ -96,6 +96,7 @@ void TTransferSequencer::Attach()
     fLink.SetOnHandshakeRcvd(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerHandshakeRcvd));
     fLink.SetOnRcvRec(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerRcvRec));
     fLink.SetOnNoAnswer(TLNoAnswerAction::Bind(this, &TTransferSequencer::CommsHandlerNoAnswer));
+    fLink.SetOnTimeOutResend(TLNoAnswerAction::Bind(this, &TTransferSequencer::CommsHandlerTimeOutResend));
     fPanel.SetOnClose(TNotifyEvent::Bind(this, &TTransferSequencer::PortClosed));
 }
 
@@ -136,7 +137,8 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
     FDataRetry = 0;
     fFallBacks = 0;
     fSender->Forget();
-    fResendOutstanding = false;
+    fResume = nullptr;
+    fTakenType = QChar();
     fHost.TransferStateChanged();
     BeginTransfer();
 }
@@ -158,6 +160,11 @@ bool TTransferSequencer::SaveCanGo(bool pAll)
 void TTransferSequencer::BeginTransfer()
 {
     fStrays = 0;
+    // A reconnect has already kept what a settling answer decided (fResume): the handshake that
+    // opens the link again is answered after every copy.
+    fCopies = 0;
+    fSettling = false;
+    fAfterSettling = nullptr;
     if (fHost.EventLogSheetActive()) {
         // Nothing goes from the event log: the transfer waits for the handshake that leaving
         // it sends.
@@ -206,7 +213,11 @@ void TTransferSequencer::Finish()
     const bool wasRunning = FDataType != dtNone;
     FDataType = dtNone;
     fAwaiting = tAwaiting::Nothing;
-    fResendOutstanding = false;
+    fCopies = 0;
+    fSettling = false;
+    fAfterSettling = nullptr;
+    fResume = nullptr;
+    fTakenType = QChar();
     fSender->Forget();
     // Nothing of an ended transfer may be sent again by a later retry or time-out.
     fLink.ForgetLastRecord();
@@ -223,8 +234,14 @@ void TTransferSequencer::RetryTransfer(int n)
     if (fLink.Mode() == mIdle) {
         ClosePort();
         AutoHandshakeFlag = false;
-        // The record the panel did not take goes again once the link is back.
-        fResendOutstanding = !StartState() && fSender->Holds();
+        // Once the link is back, what a settling answer decided is done, or the record the panel
+        // did not take goes again.
+        if (fSettling)
+            fResume = std::move(fAfterSettling);
+        else if (!StartState() && fSender->Holds())
+            fResume = [this] { fSender->Resend(); };
+        else
+            fResume = nullptr;
         BeginTransfer();
         return;
     }
@@ -233,6 +250,16 @@ void TTransferSequencer::RetryTransfer(int n)
         GiveUp(GiveUpText());
         return;
     }
+    if (fCopies > 1) {
+        // The refused copy was one of several: the others' answers come first, then the request
+        // goes again (the link's last record is then the handshake that settled them).
+        Answered([this, awaited = fAwaiting] {
+            fAwaiting = awaited;
+            SendAwaitedAgain();
+        });
+        return;
+    }
+    // The refused copy is answered and its resend is out: the count of copies stands.
     if (fLink.LastRecordType().isNull())
         fLink.SetHandshakeRqd(true);
     else
@@ -304,7 +331,7 @@ void TTransferSequencer::NVMLinkReply(const QString &pData)
     fNVMMessageVisible = false;
     if (answer == platform::MessageButton::Retry) {
         fAwaiting = tAwaiting::LinkCheck;
-        fLink.SendRecord(kCheckNVMType, QString());
+        SendRequest(kCheckNVMType);
     } else {
         Finish();
     }
@@ -320,7 +347,38 @@ void TTransferSequencer::SendCheckNVM()
     FCheckNVM = false;
     FDataRetry = 0;
     fAwaiting = tAwaiting::LinkCheck;
-    fLink.SendRecord(kCheckNVMType, QString());
+    SendRequest(kCheckNVMType);
+}
+
+void TTransferSequencer::SendRequest(QChar pType)
+{
+    fLink.SendRecord(pType, QString());
+    fCopies = 1;
+}
+
+void TTransferSequencer::Answered(std::function<void()> pThen)
+{
+    const bool copiesOut = fCopies > 1;
+    fCopies = 0;
+    if (!copiesOut) {
+        pThen();
+        return;
+    }
+    fSettling = true;
+    fAfterSettling = std::move(pThen);
+    // Sent as the link's last record, so the link's time-outs resend this handshake, never a copy
+    // more of the request.
+    fLink.SendRecord(kHandshakeType, QString());
+}
+
+void TTransferSequencer::Settled()
+{
+    fSettling = false;
+    fStrays = 0;
+    const std::function<void()> then = std::move(fAfterSettling);
+    fAfterSettling = nullptr;
+    if (then)
+        then();
 }
 
 void TTransferSequencer::RequestVersion()
@@ -333,7 +391,7 @@ void TTransferSequencer::RequestVersion()
     } else {
         // Sent as the link's last record, so a retry or time-out asks for the version again and
         // never repeats an older record.
-        fLink.SendRecord(kVersionType, QString());
+        SendRequest(kVersionType);
     }
 }
 
@@ -407,9 +465,10 @@ void TTransferSequencer::TakeVersion()
         return;
     fStrays = 0;
     fAwaiting = tAwaiting::Records;
-    if (fResendOutstanding) {
-        fResendOutstanding = false;
-        fSender->Resend();
+    if (fResume) {
+        const std::function<void()> resume = std::move(fResume);
+        fResume = nullptr;
+        resume();
         return;
     }
     Advance();
@@ -419,19 +478,27 @@ void TTransferSequencer::TakeVersion()
 
 void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 {
-    if (FDataType != dtNone && fAwaiting != tAwaiting::Records) {
-        // No record of the transfer is out yet: nothing here asked for an acknowledgement.
+    if (FDataType != dtNone && (fSettling || fAwaiting != tAwaiting::Records || Loading())) {
+        // Nothing here asked for an acknowledgement: it answers a copy already answered, no
+        // record of the transfer is out yet, or a load waits for a record, which only a record
+        // of the request's type answers.
         Stray();
     } else {
         fFallBacks = 0;
         fStrays = 0;
-        Advance();
+        Answered([this] { Advance(); });
     }
     AutoHandshakeFlag = true;
 }
 
 void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 {
+    // The refusal of a copy already answered. A link that fell back to idle meanwhile reconnects
+    // as after any NAK.
+    if (fSettling && fLink.Mode() != mIdle) {
+        Stray();
+        return;
+    }
     RetryTransfer(FDataRetry + 1);
 }
 
@@ -441,6 +508,10 @@ void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
         // The idle polling: every handshake reply reads the version again (or sends the
         // program-link check a cancelled save left to do).
         ConnectionSteps();
+    } else if (fSettling) {
+        // Any handshake now out went after every copy of the request (the link's fall-back one
+        // too), so its reply follows all their answers.
+        Settled();
     } else if (fAwaiting == tAwaiting::Handshake) {
         fStrays = 0;
         ConnectionSteps();
@@ -475,10 +546,10 @@ void TTransferSequencer::SendAwaitedAgain()
 {
     switch (fAwaiting) {
     case tAwaiting::LinkCheck:
-        fLink.SendRecord(kCheckNVMType, QString());
+        SendRequest(kCheckNVMType);
         break;
     case tAwaiting::Version:
-        fLink.SendRecord(kVersionType, QString());
+        SendRequest(kVersionType);
         break;
     case tAwaiting::Records:
         // The link gave up on the record after its own time-outs and reconnected: the record
@@ -500,6 +571,14 @@ void TTransferSequencer::Stray()
         GiveUp(GiveUpText());
 }
 
+void TTransferSequencer::CommsHandlerTimeOutResend()
+{
+    // A copy more of the request is out; the one before may still be answered too. A handshake
+    // the link resends is no copy of the request.
+    if (fCopies > 0 && fLink.LastRecordType() != kHandshakeType)
+        ++fCopies;
+}
+
 void TTransferSequencer::CommsHandlerNoAnswer()
 {
     // The link resent, fell back and shook hands, and the panel said nothing to any of it.
@@ -514,6 +593,12 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         fHost.ClearStatusCancelled();
         return;
     }
+    if (fSettling) {
+        // The answer to a copy of a request already answered.
+        Stray();
+        AutoHandshakeFlag = true;
+        return;
+    }
     const QChar type = pRecord->RecordType();
     const tAwaiting answers = type == kCheckNVMType ? tAwaiting::LinkCheck
                               : type == kVersionType ? tAwaiting::Version
@@ -525,22 +610,28 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
     } else if (answers == tAwaiting::LinkCheck) {
         fFallBacks = 0;
         fStrays = 0;
-        NVMLinkReply(pRecord->Data());
+        Answered([this, data = pRecord->Data()] { NVMLinkReply(data); });
     } else {
+        const QString data = pRecord->Data();
         bool taken = false;
         try {
-            taken = fSiteFile.LoadData(type, pRecord->Data());
+            taken = fSiteFile.LoadData(type, data);
         } catch (const std::exception &e) {
             Fail(QString::fromUtf8(e.what()));
             return;
         }
         if (answers == tAwaiting::Version) {
             fFallBacks = 0;
-            TakeVersion();
+            Answered([this] { TakeVersion(); });
         } else if (taken) {
             fFallBacks = 0;
             fStrays = 0;
-            Advance();
+            fTakenType = type;
+            fTakenData = data;
+            Answered([this] { Advance(); });
+        } else if (FDataType != dtNone && type == fTakenType && data == fTakenData) {
+            // A panel that answered one request twice: the copy asks for nothing to be sent again.
+            Stray();
         } else if (FDataType != dtNone) {
             RetryTransfer(FDataRetry + 1);
         }

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -54,6 +55,11 @@ public:
 // comes twice or unasked is dropped. Every retry resends the request outstanding in this
 // transfer, and a transfer that had to reconnect sends that record again instead of going on
 // past it.
+//
+// ACKs and most records carry no record number: only the order of the exchanges pairs an answer
+// with its request. A slow panel answers every copy of a request that went out more than once
+// (the link resends after its time-out), so after the first answer to such a request nothing new
+// goes until a handshake sent after every copy is answered; the answers in between are dropped.
 class TTransferSequencer : public tLifetime
 {
 public:
@@ -87,6 +93,8 @@ public:
     void CommsHandlerRcvRec(const tInCommsRecord *pRecord);
     // The panel answered neither the resends nor the link's fall-back handshake.
     void CommsHandlerNoAnswer();
+    // The link sent its last record again after an input time-out.
+    void CommsHandlerTimeOutResend();
 
     // --- connection -----------------------------------------------------------------------
     void MarkLinkAlive();
@@ -101,6 +109,8 @@ public:
     bool SaveAll() const { return FSaveAll; }
     int DataRetry() const { return FDataRetry; }
     int FallBacks() const { return fFallBacks; }
+    // Waiting for the handshake reply that follows the answers to every copy of a request.
+    bool Settling() const { return fSettling; }
     bool CheckNVM() const { return FCheckNVM; }
     void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
     bool CommsCancel() const { return fCommsCancel; }
@@ -122,6 +132,15 @@ private:
     void TakeVersion();
     void RequestVersion();
     void SendCheckNVM();
+    // Sends a link record that asks for an answer (the program-link check, the version request)
+    // as the request outstanding.
+    void SendRequest(QChar pType);
+    // The first answer to the request outstanding came; pThen does what it decided. When the
+    // request went out more than once, pThen waits for the reply to a handshake sent now, which
+    // the panel sends after the answers to the other copies.
+    void Answered(std::function<void()> pThen);
+    void Settled();
+    bool Loading() const { return FDataType == dtStartLoad || FDataType == dtContinueLoad; }
     // The step after the handshake reply: the program-link check, or the version request.
     void ConnectionSteps();
     // The panel answered the link's fall-back handshake: what the transfer waits on goes again.
@@ -166,8 +185,16 @@ private:
     // Replies nobody asked for since the transfer last moved on. They keep the line from falling
     // silent, so the link's own resends never come; past the retry limit the transfer gives up.
     int fStrays = 0;
-    // The transfer reconnected: its outstanding data record goes again once the version is in.
-    bool fResendOutstanding = false;
+    // Copies of the request outstanding that went out unanswered: 0 while none is out.
+    int fCopies = 0;
+    bool fSettling = false;
+    std::function<void()> fAfterSettling;
+    // The transfer reconnected: once the version is in, what it was about to do goes on (its
+    // outstanding data record goes again, or what a settled answer decided is done).
+    std::function<void()> fResume;
+    // The answer the pages took last: a copy of it that comes later answers nothing.
+    QChar fTakenType;
+    QString fTakenData;
     bool fClosingPort = false;
     // Answered fall-backs since the transfer last moved on.
     int fFallBacks = 0;

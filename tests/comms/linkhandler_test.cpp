@@ -148,11 +148,14 @@ TEST_F(LinkTest, SilenceIsAnsweredByThreeResendsThenIdleWithAHandshake)
 {
     connect();
     shortenTimeOut();
+    int resends = 0;
+    handler.SetOnTimeOutResend([&] { ++resends; });
     sim.script(Reply::Silence, 5);
     handler.SendRecord(u'B', QString());
     ASSERT_TRUE(waitFrames(6));
     EXPECT_EQ(sim.frameTypes(), "ABBBBA");
     EXPECT_EQ(retriesAtFrames, "001233");
+    EXPECT_EQ(resends, 3) << "the fall-back handshake is no resend";
     EXPECT_EQ(handler.Mode(), mIdle);
     EXPECT_EQ(handler.RetryCount(), 3);
     const auto &frames = sim.frames();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -207,6 +208,24 @@ void runFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+int unreadBytes(int fd)
+{
+    int count = 0;
+    return ::ioctl(fd, FIONREAD, &count) == 0 ? count : -1;
+}
+
+bool waitUnread(int fd, int count, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (unreadBytes(fd) < count) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        ::usleep(1000);
+    }
+    return true;
 }
 
 } // namespace panel_sim

@@ -114,5 +114,11 @@ inline constexpr int kPatienceMs = 60000;
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = kPatienceMs);
 // Runs the event loop for ms milliseconds.
 void runFor(int ms);
+// The bytes that wait unread on the descriptor fd of a line's end.
+int unreadBytes(int fd);
+// Blocks, without running the event loop, until fd holds at least count bytes unread: a pty
+// hands what is written at one end over to the other a moment later, and a program polling its
+// end in the event loop would read them meanwhile. Answers whether they came within timeoutMs.
+bool waitUnread(int fd, int count, int timeoutMs = kPatienceMs);
 
 } // namespace panel_sim

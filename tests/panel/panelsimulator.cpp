@@ -18,6 +18,7 @@ PanelSimulator::PanelSimulator(PanelLine &line)
     : m_line(line)
     , m_logTimer(std::make_unique<QTimer>())
     , m_pieceTimer(std::make_unique<QTimer>())
+    , m_dueTimer(std::make_unique<QTimer>())
 {
     m_line.onReceived = [this](const QByteArray &bytes) { receive(bytes); };
     m_logTimer->setInterval(20);
@@ -25,6 +26,9 @@ PanelSimulator::PanelSimulator(PanelLine &line)
     m_pieceTimer->setInterval(30);
     m_pieceTimer->setSingleShot(true);
     QObject::connect(m_pieceTimer.get(), &QTimer::timeout, m_pieceTimer.get(), [this] { sendNextPiece(); });
+    m_dueTimer->setSingleShot(true);
+    m_dueTimer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_dueTimer.get(), &QTimer::timeout, m_dueTimer.get(), [this] { sendDue(); });
 }
 
 PanelSimulator::~PanelSimulator()
@@ -63,6 +67,12 @@ void PanelSimulator::script(Reply reply, int frames)
         m_script.append(reply);
 }
 
+void PanelSimulator::answerLate(int ms, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        m_lateness.append(ms);
+}
+
 QByteArray PanelSimulator::panelRecord(quint8 type, const QByteArray &data)
 {
     QByteArray record;
@@ -82,6 +92,8 @@ void PanelSimulator::hangUp()
     m_logTimer->stop();
     m_pieceTimer->stop();
     m_piecesPending.clear();
+    m_dueTimer->stop();
+    m_held.clear();
     m_state = State::WaitSOH;
     m_line.hangUp();
 }
@@ -146,7 +158,10 @@ void PanelSimulator::receive(const QByteArray &bytes)
             m_frames.append(m_current);
             if (onFrame)
                 onFrame(m_current);
+            if (!m_lateness.isEmpty())
+                m_answerDue = m_current.ms + m_lateness.takeFirst();
             answer(m_current);
+            m_answerDue = 0;
             break;
         }
     }
@@ -157,17 +172,30 @@ void PanelSimulator::answer(const PcFrame &frame)
     const Reply reply = m_script.isEmpty() ? Reply::Normal : m_script.takeFirst();
     if (frame.checksumOK && reply != Reply::Nak && reply != Reply::Silence && reply != Reply::HangUp)
         keep(frame);
-    switch (reply) {
-    case Reply::Silence: return;
-    case Reply::HangUp: hangUp(); return;
-    case Reply::Ack: send(QByteArray(1, kACK)); return;
-    case Reply::Nak: send(QByteArray(1, kNAK)); return;
-    default: break;
-    }
-    if (!frame.checksumOK) {
-        send(QByteArray(1, kNAK));
+    if (reply == Reply::HangUp) {
+        hangUp();
         return;
     }
+    QByteArray bytes = answerTo(frame, reply);
+    if (reply == Reply::AckFirst)
+        bytes.prepend(kACK);
+    if (bytes.isEmpty())
+        return;
+    send(bytes);
+    if (reply == Reply::Twice)
+        send(bytes);
+}
+
+QByteArray PanelSimulator::answerTo(const PcFrame &frame, Reply reply)
+{
+    switch (reply) {
+    case Reply::Silence: return {};
+    case Reply::Ack: return QByteArray(1, kACK);
+    case Reply::Nak: return QByteArray(1, kNAK);
+    default: break;
+    }
+    if (!frame.checksumOK)
+        return QByteArray(1, kNAK);
     QByteArray record;
     switch (frame.type) {
     case 'A': record = panelRecord('A', {}); break;
@@ -176,28 +204,31 @@ void PanelSimulator::answer(const PcFrame &frame)
         // The log goes on where it stopped: what was sent is not sent again.
         m_logMode = true;
         m_logTimer->start();
-        return;
+        return {};
     default:
         if (PanelStore::isRequest(frame.type)) {
             const std::optional<QByteArray> data = m_store.answer(frame.type, frame.data);
-            if (!data) {
-                send(QByteArray(1, kNAK));
-                return;
-            }
+            if (!data)
+                return QByteArray(1, kNAK);
             record = panelRecord(frame.type, *data);
             break;
         }
-        if (reply == Reply::Normal) {
-            send(QByteArray(1, kACK));
-            return;
-        }
+        if (reply != Reply::BadChecksum && reply != Reply::Truncated)
+            return QByteArray(1, kACK);
         record = panelRecord(frame.type, {});
     }
     if (reply == Reply::BadChecksum)
         record[record.size() - 1] = char(record.back() + 1);
     else if (reply == Reply::Truncated)
         record.chop(1);
-    send(record);
+    return record;
+}
+
+void PanelSimulator::releaseLate()
+{
+    for (Held &held : m_held)
+        held.due = 0;
+    sendDue();
 }
 
 void PanelSimulator::keep(const PcFrame &frame)
@@ -207,6 +238,25 @@ void PanelSimulator::keep(const PcFrame &frame)
 }
 
 void PanelSimulator::send(const QByteArray &bytes)
+{
+    if (m_held.isEmpty() && m_answerDue <= m_line.now()) {
+        deliver(bytes);
+        return;
+    }
+    m_held.append({std::max(m_answerDue, m_line.now()), bytes});
+    if (m_held.size() == 1)
+        sendDue();
+}
+
+void PanelSimulator::sendDue()
+{
+    while (!m_held.isEmpty() && m_held.first().due <= m_line.now())
+        deliver(m_held.takeFirst().bytes);
+    if (!m_held.isEmpty())
+        m_dueTimer->start(int(m_held.first().due - m_line.now()));
+}
+
+void PanelSimulator::deliver(const QByteArray &bytes)
 {
     if (m_pieces <= 1 && m_piecesPending.isEmpty()) {
         m_line.write(bytes);

@@ -33,6 +33,8 @@ enum class Reply {
     BadChecksum, // the normal record with its checksum off by one
     Truncated,   // the normal record without its last byte, the rest never sent
     HangUp,      // the line goes away (hangUp())
+    AckFirst,    // a lone ACK, then the normal answer
+    Twice,       // the normal answer, sent twice
 };
 
 // The panel's side of the link, written from the protocol: it answers the handshake 'A' with a
@@ -69,6 +71,12 @@ public:
     void setSplitWrites(int pieces, int gapMs = 30);
     // The next frames are answered so, one reply per frame, then Normal again.
     void script(Reply reply, int frames = 1);
+    // The answers to the next frames leave ms after their frame came, as a busy panel's do. Every
+    // answer still leaves in the order its frame came, so one behind a late answer waits for it.
+    void answerLate(int ms, int frames = 1);
+    // Every answer still held for its time leaves now, in order: a panel busy until now.
+    void releaseLate();
+    bool holdsAnswers() const { return !m_held.isEmpty(); }
 
     // The line goes away, as a pulled cable or a panel switched off: whatever the panel was
     // still sending is lost. comeBack() brings a new line on the same port; the store stays.
@@ -97,8 +105,13 @@ private:
 
     void receive(const QByteArray &bytes);
     void answer(const PcFrame &frame);
+    // The bytes that answer frame as reply says; none for silence and for 'V', which starts
+    // the log.
+    QByteArray answerTo(const PcFrame &frame, Reply reply);
     void keep(const PcFrame &frame);
     void send(const QByteArray &bytes);
+    void deliver(const QByteArray &bytes);
+    void sendDue();
     void sendNextPiece();
     void sendNextLogLine();
 
@@ -122,6 +135,16 @@ private:
     QList<PcFrame> m_unstoredWrites;
     std::unique_ptr<QTimer> m_logTimer;
     std::unique_ptr<QTimer> m_pieceTimer;
+    QList<int> m_lateness;
+    // When the answer being made may leave (0: at once), and the answers waiting for their time.
+    qint64 m_answerDue = 0;
+    struct Held
+    {
+        qint64 due;
+        QByteArray bytes;
+    };
+    QList<Held> m_held;
+    std::unique_ptr<QTimer> m_dueTimer;
 };
 
 } // namespace panel_sim

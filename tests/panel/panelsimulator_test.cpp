@@ -144,6 +144,7 @@ TEST_F(PanelOnTheLine, ScriptedFaultsOnStoreAnswersAndWrites)
     } requests[] = {
         {Reply::Normal, "80 02 05 0A 91"}, {Reply::BadChecksum, "80 02 05 0A 92"}, {Reply::Truncated, "80 02 05 0A"},
         {Reply::Nak, "15"},                {Reply::Ack, "06"},                     {Reply::Silence, ""},
+        {Reply::AckFirst, "06 80 02 05 0A 91"}, {Reply::Twice, "80 02 05 0A 91 80 02 05 0A 91"},
     };
     for (const auto &row : requests) {
         sim.script(row.reply);
@@ -158,7 +159,7 @@ TEST_F(PanelOnTheLine, ScriptedFaultsOnStoreAnswersAndWrites)
     } writes[] = {
         {Reply::Normal, "06", true},         {Reply::Ack, "06", true},     {Reply::Nak, "15", false},
         {Reply::Silence, "", false},         {Reply::BadChecksum, "7F 00 80", true},
-        {Reply::Truncated, "7F 00", true},
+        {Reply::Truncated, "7F 00", true},   {Reply::AckFirst, "06 06", true}, {Reply::Twice, "06 06", true},
     };
     for (const auto &row : writes) {
         sim.store().setEmergencyMode({});
@@ -167,6 +168,28 @@ TEST_F(PanelOnTheLine, ScriptedFaultsOnStoreAnswersAndWrites)
         EXPECT_EQ(sim.store().emergencyMode().emergencyGlobal, row.stored) << int(row.reply);
     }
     EXPECT_TRUE(sim.unstoredWrites().isEmpty());
+}
+
+// A busy panel answers late, and still in order: the answers to the frames after a late one wait
+// behind it, and leave together once it goes.
+TEST_F(PanelOnTheLine, LateAnswersKeepTheOrderOfTheirFrames)
+{
+    sim.store().setTimeouts({5, 10});
+    sim.answerLate(panel_sim::kPatienceMs);
+    EXPECT_EQ(hexOf(exchange(0x80, {})), "");
+    EXPECT_EQ(hexOf(exchange('A', {})), "");
+    sim.script(Reply::Nak);
+    EXPECT_EQ(hexOf(exchange(0x80, {})), "");
+    EXPECT_TRUE(sim.holdsAnswers());
+    sim.releaseLate();
+    EXPECT_EQ(hexOf(received()), "80 02 05 0A 91 41 00 41 15");
+
+    // A late answer leaves on its own once its time has come.
+    sim.answerLate(50);
+    const QByteArray early = exchange('A', {});
+    EXPECT_TRUE(panel_sim::waitUntil([&] { return !sim.holdsAnswers(); }));
+    panel_sim::runFor(30);
+    EXPECT_EQ(hexOf(early + received()), "41 00 41");
 }
 
 // A hang-up ends the line under the program's feet: its end reads as closed, the write that met

@@ -2,11 +2,9 @@
 // single-page saves and loads at every firmware range, retries and the give-up, the program link,
 // Cancel, duplicated handshake replies, and the connection verdict.
 
+#include "transferfixture.h"
+
 #include "comms/commspanel.h"
-#include "comms/linkhandler.h"
-#include "mainformfixture.h"
-#include "panelonline.h"
-#include "model/allcfgdata.h"
 #include "model/custnames.h"
 #include "model/devicesummary.h"
 #include "model/loopdevices.h"
@@ -15,11 +13,7 @@
 #include "model/pagingrecords.h"
 #include "model/placenamespage.h"
 #include "model/siteconfig.h"
-#include "model/populatedsite.h"
 #include "panel/panelline.h"
-#include "panel/panelsimulator.h"
-#include "panel/panelstore.h"
-#include "ui/transfersequencer.h"
 
 #include <functional>
 #include <optional>
@@ -32,85 +26,8 @@
 #include <QToolButton>
 
 using namespace ui_testing;
-using panel_sim::PanelSimulator;
-using panel_sim::PanelStore;
-using panel_sim::Reply;
-using platform::MessageButton;
 
 namespace {
-
-constexpr int kPort = 7;
-const QString kGiveUp = QStringLiteral("Error: cannot communicate with panel");
-const QString kNotFitted = QStringLiteral(
-    "The NVM Program link is not fitted in the panel. Please fit the link and select Retry. Press Abort to exit.");
-
-// Records written by the model, filed straight into a store: what a faultless line leaves.
-class tStoreSender : public tRecordSender
-{
-public:
-    explicit tStoreSender(PanelStore &pStore) : fStore(pStore) {}
-    void SendRecord(QChar RecordType, const QString &RecordData) override
-    {
-        fStore.write(quint8(RecordType.unicode()), RecordData.toLatin1());
-    }
-    void SendFullRecord(const QString &) override {}
-
-private:
-    PanelStore &fStore;
-};
-
-class MainFormTransfer : public MainFormFixture
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Panel.IsUp()) << qPrintable(Panel.Error());
-        MainFormFixture::SetUp();
-        Panel.Connect(*Form);
-    }
-
-    TTransferSequencer &Sequencer() { return Form->Sequencer(); }
-    bool WaitForEnd() { return Panel.WaitForEnd(*Form); }
-    void SaveAll()
-    {
-        Form->btnSaveAllToPanelClick();
-        EXPECT_TRUE(WaitForEnd()) << "the save ended";
-    }
-    void LoadAll()
-    {
-        Form->btnLoadAllFromPanelClick();
-        EXPECT_TRUE(WaitForEnd()) << "the load ended";
-    }
-    // The store the model's records make when every one arrives.
-    PanelStore StoreOfModel()
-    {
-        PanelStore store;
-        store.setFirmwareVersion(Site().MainVersion().toLatin1());
-        tStoreSender sender(store);
-        tLAllCfgData *data = Site().AllCfgData();
-        data->SetTransferStatus(nullptr);
-        for (bool more = data->StartSave(&sender); more; more = data->ContinueSave(&sender)) {
-        }
-        Site().SetTransferStatus(Status.get());
-        return store;
-    }
-    void NewSetup()
-    {
-        Messages.expect(QStringLiteral("This will clear the current setup. Do you wish to continue?"), MessageButton::Yes);
-        Form->btnNewClick();
-    }
-    // Every setting set; the reset codes as the window lets them go to the panel.
-    void PopulateSite()
-    {
-        model_testing::Populate(&Site());
-        Site().SetCallCode(QStringLiteral("DADU"));
-        Site().SetAttackCode(QStringLiteral("UUDA"));
-    }
-    int Count(char pType) const { return int(Sim.frameTypes().count(pType)); }
-
-    tPanelOnLine Panel{kPort};
-    PanelSimulator &Sim = Panel.Sim;
-};
 
 class WholeTransfer : public MainFormTransfer, public testing::WithParamInterface<const char *>
 {
@@ -477,20 +394,6 @@ TEST_F(MainFormTransfer, APanelThatAnswersARecordBeforeTheLastFallBackCompletesT
 
 // --- replies nobody asked for -------------------------------------------------------------
 
-// The link records the frames the program sent after pFrom, data records as 'D': the order the
-// program asked in.
-QByteArray Steps(const QList<panel_sim::PcFrame> &pFrames, qsizetype pFrom)
-{
-    QByteArray steps;
-    for (qsizetype i = pFrom; i < pFrames.size(); ++i) {
-        const char type = char(pFrames[i].type);
-        const char step = QByteArrayView("AB\\").contains(type) ? type : 'D';
-        if (!steps.endsWith(step))
-            steps += step;
-    }
-    return steps;
-}
-
 // The panel sends a version record and an empty 'B' record of its own just before a transfer
 // begins, where they wait unread: neither is the answer to the transfer's requests, so no
 // question shows, the version is the one the panel gives when asked, and a save writes
@@ -514,8 +417,12 @@ TEST_F(MainFormTransfer, RecordsQueuedBeforeATransferBeganAreNotTakenAsItsReplie
         panel_sim::runFor(100);
         Site().SetIsDirty(false);
         const qsizetype before = Sim.frames().size();
+        const int port = Form->CommsPanel().ComPort1().ComHandle();
+        const int unread = panel_sim::unreadBytes(port);
         Sim.sendRecord('\\', row.version);
         Sim.sendRecord('B', QByteArray());
+        // Both wait unread on the program's end when the transfer begins, whatever the pty's pace.
+        ASSERT_TRUE(panel_sim::waitUnread(port, unread + 6 + int(row.version.size()))) << what;
         if (row.save)
             SaveAll();
         else
