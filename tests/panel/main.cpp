@@ -15,7 +15,9 @@
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -32,6 +34,45 @@ void onSignal(int)
 QString hexBytes(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+// A frame the panel answers late: its type, and the number it carries (-1: any), which is a
+// request's last data byte and a written record's first.
+struct LateRule
+{
+    quint8 type = 0;
+    int number = -1;
+    int ms = 0;
+
+    bool matches(const panel_sim::PcFrame &frame) const
+    {
+        if (frame.type != type || number < 0)
+            return frame.type == type;
+        if (frame.data.isEmpty())
+            return false;
+        const char carried = panel_sim::PanelStore::isRequest(frame.type) ? frame.data.back() : frame.data.front();
+        return quint8(carried) == number;
+    }
+};
+
+// "I5:4600": device request 5 answered 4600 ms after each copy came; "B:4600": every 'B'.
+std::optional<LateRule> parseLate(const QString &text)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon < 1 || text.at(0).unicode() > 0xFF)
+        return std::nullopt;
+    LateRule rule;
+    rule.type = quint8(text.at(0).unicode());
+    bool ok = true;
+    const QString number = text.mid(1, colon - 1);
+    if (!number.isEmpty())
+        rule.number = number.toInt(&ok);
+    if (!ok || rule.number > 255)
+        return std::nullopt;
+    rule.ms = text.mid(colon + 1).toInt(&ok);
+    if (!ok || rule.ms < 0)
+        return std::nullopt;
+    return rule;
 }
 
 } // namespace
@@ -58,7 +99,16 @@ int main(int argc, char **argv)
     const QCommandLineOption logOption(QStringLiteral("log-line"),
                                        QStringLiteral("A line of the event log sent after 'V' (repeatable)."),
                                        QStringLiteral("text"));
-    parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption});
+    const QCommandLineOption lateOption(
+        QStringLiteral("late"),
+        QStringLiteral("Answer frames of a type late, as a busy panel: TYPE[NUMBER]:MS, e.g. I5:4600 for device "
+                       "request 5 and J5:4600 for device 5 written, answered 4.6 s after each copy came "
+                       "(repeatable)."),
+        QStringLiteral("rule"));
+    const QCommandLineOption nakOption(QStringLiteral("nak-every"),
+                                       QStringLiteral("Refuse every n-th frame that is not answered late."),
+                                       QStringLiteral("n"));
+    parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption, lateOption, nakOption});
     parser.process(app);
 
     bool ok = false;
@@ -67,6 +117,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "panel-sim: bad port number\n");
         return 2;
     }
+    QList<LateRule> lateRules;
+    for (const QString &text : parser.values(lateOption)) {
+        const std::optional<LateRule> rule = parseLate(text);
+        if (!rule) {
+            std::fprintf(stderr, "panel-sim: bad --late rule %s\n", qPrintable(text));
+            return 2;
+        }
+        lateRules << *rule;
+    }
+    const int nakEvery = parser.value(nakOption).toInt();
     QTemporaryDir temporary;
     const QString folder = parser.isSet(dirOption) ? parser.value(dirOption) : temporary.path();
     QDir().mkpath(folder);
@@ -86,9 +146,21 @@ int main(int argc, char **argv)
     if (log.isEmpty())
         log = {"Panel simulator event log", "No events"};
     panel.setLogLines(log);
-    panel.onFrame = [](const panel_sim::PcFrame &frame) {
-        std::printf("frame %02X '%c' data [%s]%s\n", frame.type, frame.type >= 32 && frame.type < 127 ? frame.type : '?',
-                    qPrintable(hexBytes(frame.data)), frame.checksumOK ? "" : " bad checksum");
+    int frames = 0;
+    panel.onFrame = [&](const panel_sim::PcFrame &frame) {
+        const auto late = std::find_if(lateRules.cbegin(), lateRules.cend(),
+                                       [&](const LateRule &rule) { return rule.matches(frame); });
+        const char *note = "";
+        if (late != lateRules.cend()) {
+            panel.answerLate(late->ms);
+            note = " late";
+        } else if (nakEvery > 0 && ++frames % nakEvery == 0) {
+            panel.script(panel_sim::Reply::Nak);
+            note = " refused";
+        }
+        std::printf("%8.3f frame %02X '%c' data [%s]%s%s\n", line.now() / 1000.0, frame.type,
+                    frame.type >= 32 && frame.type < 127 ? frame.type : '?', qPrintable(hexBytes(frame.data)),
+                    frame.checksumOK ? "" : " bad checksum", note);
         std::fflush(stdout);
     };
 
