@@ -109,8 +109,6 @@ public:
     bool SaveAll() const { return FSaveAll; }
     int DataRetry() const { return FDataRetry; }
     int FallBacks() const { return fFallBacks; }
-    // Waiting for the handshake reply that follows the answers to every copy of a request.
-    bool Settling() const { return fSettling; }
     bool CheckNVM() const { return FCheckNVM; }
     void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
     bool CommsCancel() const { return fCommsCancel; }
@@ -187,6 +185,9 @@ private:
     int fStrays = 0;
     // Copies of the request outstanding that went out unanswered: 0 while none is out.
     int fCopies = 0;
+    // The first answer to a request that went out more than once was taken; until the reply to
+    // the handshake sent after it, every answer is to another copy and is dropped, then what
+    // that first answer decided is done.
     bool fSettling = false;
     std::function<void()> fAfterSettling;
     // The transfer reconnected: once the version is in, what it was about to do goes on (its
