@@ -253,12 +253,12 @@ TEST_F(ReportLayout, TablesTooWideForTheMarginsKeepTheSheetsLayout)
     EXPECT_EQ(narrow->PageCountTotal, usual->PageCountTotal);
     EXPECT_EQ(narrow->PrintPageCount, narrow->PageCountTotal);
     EXPECT_EQ(narrow->PrintReport().LastAvailPage(), narrow->PageCountTotal);
-    // The site page is no table: it keeps between the margins.
-    const RecordedPage site = PlayPage(narrow->PrintReport().GetMetaFile(1));
-    for (const QLineF &line : site.lines) {
-        EXPECT_GE(std::min(line.x1(), line.x2()), 350);
-        EXPECT_LE(std::max(line.x1(), line.x2()), 500);
-    }
+    // Nor do the site page's labels fit beside their values: it too stands as without the
+    // margins.
+    EXPECT_TRUE(narrow->OnSheetWidth(TfrmReports::secSite));
+    EXPECT_FALSE(narrow->OnSheetHeight(TfrmReports::secSite));
+    EXPECT_EQ(PlayPage(narrow->PrintReport().GetMetaFile(1)).Golden(),
+              PlayPage(usual->PrintReport().GetMetaFile(1)).Golden());
 }
 
 // Each text line goes to the next page as soon as it would touch the limit above the footer,
