@@ -58,12 +58,14 @@ public:
     // Lays the report out. A table that cannot fit the sheet's width throws platform::Error
     // with its message; nothing is then to be previewed or printed. One that only cannot fit
     // between the page margins is laid out on the sheet's width, the rest between them. So is
-    // a section whose pages, between the margins, would put a text over another or a rule
-    // through a text; and where that is not enough, it keeps the usual top and bottom margins.
+    // any section whose pages, between the margins, would put a text over another, a rule
+    // through a text or ink past the bottom margin; where the sheet's width is not enough, it
+    // keeps the usual top and bottom margins too.
     void PrintNew(tPrintPages pages);
-    // Section s went out across the sheet's width, or down its usual height, instead of keeping
-    // between the set-up margins.
+    // The sheet's own layout reached past the margins, so the report is laid out between them.
     bool BetweenMargins() const { return fBetweenMargins; }
+    // Section s is laid out across the sheet's width, or between its usual top and bottom
+    // margins, instead of between the set-up ones.
     bool OnSheetWidth(int s) const;
     bool OnSheetHeight(int s) const { return fTall[std::size_t(s)]; }
     // Ends the document and hands the pages to the preview window.
