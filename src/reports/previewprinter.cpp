@@ -88,6 +88,16 @@ QSize TPreviewPrinter::PrintableSize() const
     return {fMetrics.sizex, fMetrics.sizey};
 }
 
+QRect TPreviewPrinter::UsualPrintableRect() const
+{
+    try {
+        if (fPort && fPort->Installed())
+            return fPort->UsualPrintableRect();
+    } catch (const std::exception &) {
+    }
+    return {0, 0, fMetrics.sizex, fMetrics.sizey};
+}
+
 int TPreviewPrinter::PrintableWidth() const
 {
     return PrintableSize().width();

@@ -75,6 +75,9 @@ public:
     int OffsetY() const { return fMetrics.offy; }
     int PrintableWidth() const;
     int PrintableHeight() const;
+    // Where the sheet is printable at the usual margins (the whole page where the printer
+    // cannot be asked).
+    QRect UsualPrintableRect() const;
 
     void BeginDoc();
     void NewPage();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPaintDevice;
 class QPainter;
 class QPrinter;
-class QSize;
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
 
@@ -39,6 +40,13 @@ public:
     virtual QPaintDevice *Device() = 0;
     virtual TDeviceMetrics Metrics() const = 0;
     virtual QSize PrintableSize() const = 0;
+    // The printable area the sheet has at the usual margins, where none are set up. A page that
+    // cannot be laid out between the set-up margins keeps to it.
+    virtual QRect UsualPrintableRect() const
+    {
+        const TDeviceMetrics m = Metrics();
+        return {m.offx, m.offy, m.sizex - 2 * m.offx, m.sizey - 2 * m.offy};
+    }
     // Where the output is one file, a later job would replace an earlier one.
     virtual bool WritesFile() const = 0;
     // The file a job writes where the printer writes one; empty until one is chosen.

@@ -73,12 +73,10 @@ void TQPrinterPort::SetOrientation(TPrinterOrientation orientation)
                                                                                 : QPageLayout::Portrait);
 }
 
-QRect TQPrinterPort::PrintableRect() const
+QRect TQPrinterPort::PrintableRect(const QMarginsF &setUp) const
 {
-    // The report keeps inside the margins of the printer set-up, and never nearer the edge than
-    // the printer itself can print.
     QPageLayout layout = fPrinter.pageLayout();
-    const QMarginsF setUp = layout.margins();
+    layout.setUnits(QPageLayout::Millimeter);
     const QMarginsF minimum = layout.minimumMargins();
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins({std::max(setUp.left(), minimum.left()), std::max(setUp.top(), minimum.top()),
@@ -97,13 +95,19 @@ QRect TQPrinterPort::PrintableRect() const
 TDeviceMetrics TQPrinterPort::Metrics() const
 {
     const QRect full = fPrinter.pageLayout().fullRectPixels(fPrinter.resolution());
-    const QRect printable = PrintableRect();
+    // The report keeps inside the margins of the printer set-up.
+    const QRect printable = PrintableRect(fPrinter.pageLayout().margins(QPageLayout::Millimeter));
     return {fPrinter.logicalDpiX(), fPrinter.logicalDpiY(), full.width(), full.height(), printable.left(), printable.top()};
 }
 
 QSize TQPrinterPort::PrintableSize() const
 {
-    return PrintableRect().size();
+    return PrintableRect(fPrinter.pageLayout().margins(QPageLayout::Millimeter)).size();
+}
+
+QRect TQPrinterPort::UsualPrintableRect() const
+{
+    return PrintableRect({kUsualMargin, kUsualMargin, kUsualMargin, kUsualMargin});
 }
 
 bool TQPrinterPort::WritesFile() const

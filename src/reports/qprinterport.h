@@ -22,6 +22,7 @@ public:
     QPaintDevice *Device() override { return &fPrinter; }
     TDeviceMetrics Metrics() const override;
     QSize PrintableSize() const override;
+    QRect UsualPrintableRect() const override;
     bool WritesFile() const override;
     QString OutputFile() const override;
     void SetOutputFile(const QString &fileName) override;
@@ -41,7 +42,9 @@ public:
     static constexpr double kUsualMargin = 6.0;
 
 private:
-    QRect PrintableRect() const;
+    // The sheet inside the margins (millimetres), or inside the printer's own unprintable
+    // margins where those are wider.
+    QRect PrintableRect(const QMarginsF &margins) const;
 
     QPrinter fPrinter;
     std::unique_ptr<QPainter> fPainter;

@@ -40,13 +40,21 @@ TfrmReports::TfrmReports(TData &pData, TPrinterPort *pPort, const std::function<
     fPrintReport->UsePrinterOrientation = true;
     fPrintReport->BeginDoc();
     LeftMargin = fPrintReport->OffsetX();
-    TopMargin = fPrintReport->OffsetY();
     // The lowest printable line, wherever the printer puts its bottom margin: twice the top
     // offset would put the footer off the printable area of a printer whose bottom margin is
     // the larger one.
-    BottomMargin = TopMargin + fPrintReport->PrintableHeight();
-    if (BottomMargin > fPrintReport->PageHeight() || BottomMargin <= TopMargin)
-        BottomMargin = fPrintReport->PageHeight() - TopMargin;
+    const int pageHeight = fPrintReport->PageHeight();
+    const auto lowest = [pageHeight](int top, int height) {
+        const int bottom = top + height;
+        return bottom > pageHeight || bottom <= top ? pageHeight - top : bottom;
+    };
+    fMarginTop = fPrintReport->OffsetY();
+    fMarginBottom = lowest(fMarginTop, fPrintReport->PrintableHeight());
+    const QRect usual = fPrintReport->UsualPrintableRect();
+    fSheetTop = usual.top();
+    fSheetBottom = lowest(fSheetTop, usual.height());
+    TopMargin = fMarginTop;
+    BottomMargin = fMarginBottom;
     BottomLimit = BottomMargin - 300;
     fFrameWidth = fPrintReport->PageWidth();
 }
@@ -125,28 +133,99 @@ void TfrmReports::PrintNew(tPrintPages pages)
     const int printable = fPrintReport->PrintableWidth();
     if (!fBetweenMargins && printable > 0 && printable < fPrintReport->PageWidth() && InkOutsideMargins()) {
         fBetweenMargins = true;
-        fPrintReport->BeginDoc();
-        LayOut(pages);
+        LayOutAgain(pages);
     }
+    KeepTextsApart(pages);
 }
 
-void TfrmReports::FrameSection(int t)
+void TfrmReports::LayOutAgain(tPrintPages pages)
 {
-    if (fBetweenMargins && !fOnSheet[std::size_t(t)]) {
-        fFrameLeft = fPrintReport->OffsetX();
-        fFrameWidth = fPrintReport->PrintableWidth();
-    } else {
+    fPrintReport->BeginDoc();
+    LayOut(pages);
+}
+
+void TfrmReports::KeepTextsApart(tPrintPages pages)
+{
+    // A section that cannot keep between the margins without a text running into another or
+    // into a rule goes out onto the sheet a step at a time, as the wide tables do, and only as
+    // far as it must: the sheet's width first, then its usual top and bottom margins.
+    const auto wide = fWide;
+    const auto tall = fTall;
+    for (;;) {
+        bool moved = false;
+        for (const int s : CollidingSections())
+            moved = MoveOntoSheet(s) || moved;
+        if (!moved)
+            break;
+        LayOutAgain(pages);
+    }
+    // What collides on the sheet too is a text too long for its box at any margins: moving
+    // its section would not mend it, so it stays where the margins put it.
+    bool back = false;
+    for (const int s : CollidingSections()) {
+        const auto i = std::size_t(s);
+        back = back || fWide[i] != wide[i] || fTall[i] != tall[i];
+        fWide[i] = wide[i];
+        fTall[i] = tall[i];
+    }
+    if (back)
+        LayOutAgain(pages);
+}
+
+bool TfrmReports::OnSheetWidth(int s) const
+{
+    const auto i = std::size_t(s);
+    return !fBetweenMargins || fOnSheet[i] || fWide[i];
+}
+
+std::vector<int> TfrmReports::CollidingSections() const
+{
+    std::vector<int> sections;
+    for (const auto &[section, ink] : fPageInk) {
+        // The cover and the site page make no page checks: where they run past the bottom
+        // margin they have not fitted either.
+        const int bottom = fTall[std::size_t(section)] ? fSheetBottom : fMarginBottom;
+        if (std::find(sections.begin(), sections.end(), section) == sections.end() &&
+            (ink.Collides() || ink.ReachesBelow(bottom)))
+            sections.push_back(section);
+    }
+    return sections;
+}
+
+bool TfrmReports::MoveOntoSheet(int s)
+{
+    const auto i = std::size_t(s);
+    if (!OnSheetWidth(s)) {
+        fWide[i] = true;
+        return true;
+    }
+    if (!fTall[i] && (fSheetTop != fMarginTop || fSheetBottom != fMarginBottom)) {
+        fTall[i] = true;
+        return true;
+    }
+    return false;
+}
+
+void TfrmReports::FrameSection(int s)
+{
+    fSection = s;
+    if (OnSheetWidth(s)) {
         fFrameLeft = 0;
         fFrameWidth = fPrintReport->PageWidth();
+    } else {
+        fFrameLeft = fPrintReport->OffsetX();
+        fFrameWidth = fPrintReport->PrintableWidth();
     }
+    const bool tall = fTall[std::size_t(s)];
+    TopMargin = tall ? fSheetTop : fMarginTop;
+    BottomMargin = tall ? fSheetBottom : fMarginBottom;
 }
 
 bool TfrmReports::LayOnSheet(int t)
 {
-    bool &onSheet = fOnSheet[std::size_t(t)];
-    if (!fBetweenMargins || onSheet)
+    if (OnSheetWidth(t))
         return false;
-    onSheet = true;
+    fOnSheet[std::size_t(t)] = true;
     FrameSection(t);
     return true;
 }
@@ -154,6 +233,7 @@ bool TfrmReports::LayOnSheet(int t)
 void TfrmReports::LayOut(tPrintPages pages)
 {
     fOnSheet.fill(false);
+    fPageInk.clear();
     fInkLeft = std::numeric_limits<double>::max();
     fInkRight = std::numeric_limits<double>::lowest();
     PartialReport = false;
@@ -166,8 +246,9 @@ void TfrmReports::LayOut(tPrintPages pages)
 void TfrmReports::PrintNew2(tPrintPages pages)
 {
     const tVersionRange range = Site().AllCfgData()->VersionRange();
-    FrameSection(0);
+    FrameSection(secCover);
     PrintNewCoverPage();
+    FrameSection(secSite);
     if (pages & ppSummary)
         PrintNewSummary();
     else
@@ -250,17 +331,32 @@ int TfrmReports::TextWidth(const QString &text, int size, tFontStyles style)
     return w;
 }
 
+tPageInk &TfrmReports::PageInk()
+{
+    const auto page = std::size_t(std::max(0, fPrintReport->PageNumber() - 1));
+    while (fPageInk.size() <= page)
+        fPageInk.emplace_back(fSection, tPageInk());
+    return fPageInk[page].second;
+}
+
 void TfrmReports::TextOut(int x, int y, const QString &text)
 {
     TZumMetaFileCanvas &canvas = Canvas();
-    NoteInk(x, x + canvas.TextWidth(text));
+    const double width = canvas.TextWidth(text);
+    NoteInk(x, x + width);
+    if (!text.trimmed().isEmpty())
+        PageInk().AddText(QRectF(x, y, width, canvas.TextHeight(text)));
     canvas.TextOut(x, y, text);
 }
 
 void TfrmReports::Line(int x1, int y1, int x2, int y2)
 {
     NoteInk(std::min(x1, x2), std::max(x1, x2));
-    Canvas().Painter().drawLine(x1, y1, x2, y2);
+    TZumMetaFileCanvas &canvas = Canvas();
+    const double halfPen = std::max(1.0, canvas.Pen().widthF()) / 2;
+    PageInk().AddRule(
+        QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-halfPen, -halfPen, halfPen, halfPen));
+    canvas.Painter().drawLine(x1, y1, x2, y2);
 }
 
 void TfrmReports::DrawBox(int Left, int Top, int Right, int Bottom, bool Double, int Inset)

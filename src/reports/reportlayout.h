@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/pageink.h"
 #include "reports/printpages.h"
 
 #include <QDateTime>
@@ -34,6 +35,9 @@ class TfrmReports
 public:
     // Table indexes of the per-table arrays.
     enum { tblDevice = 1, tblZone, tblGroup, tblPager, tblCallerID, tblComments, tblLog };
+    // The report's sections, each laid out in a frame of its own: the tables by their index,
+    // the cover and the site page beside them.
+    enum { secCover = 0, secSite = 8, kSections };
 
     // pPort is the printer the pages are measured against (not owned); null records against
     // the screen with letter-size pages. pSetUp runs on the report's preview printer before
@@ -53,8 +57,17 @@ public:
 
     // Lays the report out. A table that cannot fit the sheet's width throws platform::Error
     // with its message; nothing is then to be previewed or printed. One that only cannot fit
-    // between the page margins is laid out on the sheet's width, the rest between them.
+    // between the page margins is laid out on the sheet's width, the rest between them. So is
+    // any section whose pages, between the margins, would put a text over another, a rule
+    // through a text or ink past the bottom margin; where the sheet's width is not enough, it
+    // keeps the usual top and bottom margins too.
     void PrintNew(tPrintPages pages);
+    // The sheet's own layout reached past the margins, so the report is laid out between them.
+    bool BetweenMargins() const { return fBetweenMargins; }
+    // Section s is laid out across the sheet's width, or between its usual top and bottom
+    // margins, instead of between the set-up ones.
+    bool OnSheetWidth(int s) const;
+    bool OnSheetHeight(int s) const { return fTall[std::size_t(s)]; }
     // Ends the document and hands the pages to the preview window.
     void ShowThePunter(const std::function<void(TPreviewPrinter &)> &pPreview);
     // Ends the document and prints every page without a dialog; false with the printer's
@@ -126,16 +139,28 @@ private:
     int CentredX(int w) const { return fFrameLeft + (sizex() - w) / 2; }
     // The widest ink that, centred in the width, stays inside the printable area.
     int CentredWidth() const;
-    // Both passes over the page kinds, on a fresh document.
+    // Both passes over the page kinds.
     void LayOut(tPrintPages pages);
-    // The width the pages of table t (0 for the cover and the site page) are laid out in.
-    void FrameSection(int t);
+    // The same on a fresh document.
+    void LayOutAgain(tPrintPages pages);
+    // Moves the sections whose pages collide between the margins out onto the sheet.
+    void KeepTextsApart(tPrintPages pages);
+    // The frame the pages of section s are laid out in.
+    void FrameSection(int s);
     // Table t cannot fit the width between the margins: its pages take the sheet's own width.
     // False where they already have it, so the sheet itself is too narrow.
     bool LayOnSheet(int t);
+    // The sections with a page on which texts run into each other or into a rule, or past the
+    // bottom margin.
+    std::vector<int> CollidingSections() const;
+    // Moves section s a step out onto the sheet: its width first, then its height. False where
+    // it is out already.
+    bool MoveOntoSheet(int s);
     // The printing pass put ink left or right of the printable area.
     bool InkOutsideMargins() const;
     void NoteInk(double left, double right);
+    // What the printing pass has drawn on the current page.
+    tPageInk &PageInk();
     void TextOut(int x, int y, const QString &text);
     void Line(int x1, int y1, int x2, int y2);
     int TextWidth(const QString &text, int size, tFontStyles style);
@@ -189,9 +214,20 @@ private:
     tFit fPagerFit;
     int fFrameLeft = 0;
     int fFrameWidth = 0;
-    // The report is laid out between the page margins, but for the tables marked here.
+    // The report is laid out between the page margins, but for the sections marked here: the
+    // tables too wide for them, and those whose pages collide between them.
     bool fBetweenMargins = false;
-    std::array<bool, 8> fOnSheet{};
+    std::array<bool, kSections> fOnSheet{};
+    std::array<bool, kSections> fWide{};
+    std::array<bool, kSections> fTall{};
+    // The top and bottom of the set-up margins, and those the sheet has at the usual ones.
+    int fMarginTop = 0;
+    int fMarginBottom = 0;
+    int fSheetTop = 0;
+    int fSheetBottom = 0;
+    int fSection = secCover;
+    // What the printing pass drew on each page, and in which section.
+    std::vector<std::pair<int, tPageInk>> fPageInk;
     // The leftmost and rightmost point the printing pass drew at.
     double fInkLeft = 0;
     double fInkRight = 0;

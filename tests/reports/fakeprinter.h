@@ -52,6 +52,10 @@ public:
             return printableSize;
         return {metrics.sizex - 2 * metrics.offx, metrics.sizey - 2 * metrics.offy};
     }
+    QRect UsualPrintableRect() const override
+    {
+        return usualPrintable.isValid() ? usualPrintable : TPrinterPort::UsualPrintableRect();
+    }
     bool WritesFile() const override { return writesFile; }
     QString OutputFile() const override { return outputFile; }
     void SetOutputFile(const QString &fileName) override { outputFile = fileName; }
@@ -103,6 +107,8 @@ public:
     bool throwOnMetrics = false;
     int orientationSets = 0;
     TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
+    // Where the sheet is printable at the usual margins; the offsets' area when invalid.
+    QRect usualPrintable;
     TDeviceMetrics metrics;
     // Where set, the printable area instead of the sheet less twice the offsets.
     QSize printableSize;

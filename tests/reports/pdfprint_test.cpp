@@ -1,3 +1,4 @@
+#include "pagecollisions.h"
 #include "pdffile.h"
 #include "reportfixture.h"
 
@@ -10,6 +11,7 @@
 #include "support/scripteddialogs.h"
 #include "support/tempenv.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -189,14 +192,20 @@ protected:
     std::unique_ptr<PdfLayout> LayOut(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
                                       double margins)
     {
+        return LayOut(paper, orientation, margins > 0 ? QMarginsF(margins, margins, margins, margins) : QMarginsF());
+    }
+    std::unique_ptr<PdfLayout> LayOut(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation,
+                                      const QMarginsF &margins)
+    {
         auto out = std::make_unique<PdfLayout>();
         out->port.PrintToFile(folder.file(QStringLiteral("report.pdf")));
         EXPECT_TRUE(out->port.Printer()->pageLayout().minimumMargins().isNull());
         out->port.Printer()->setPageSize(QPageSize(paper));
         out->port.Printer()->setPageOrientation(orientation);
-        if (margins > 0)
-            out->port.SetPageSetupMargins({margins, margins, margins, margins});
+        if (!margins.isNull())
+            out->port.SetPageSetupMargins(margins);
         out->report = std::make_unique<TfrmReports>(data, &out->port);
+        out->report->Now = &Moment;
         try {
             out->report->PrintNew(kEveryPage);
             out->report->ShowThePunter({});
@@ -215,18 +224,19 @@ protected:
 // usual 6 mm unless the user entered others), so no rule or text touches the sheet edge.
 // Margins wider than the sheet's own layout keeps lay the report out between them. Margins too
 // close together for a table never refuse the report: that table's pages keep the sheet's own
-// layout, as with the usual margins, and every other page stays between them.
+// layout, as with the usual margins, and every other page stays between them, but a cover or
+// site page that cannot keep between them without texts running into each other.
 TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMarginsButATableTooWideForThem)
 {
     PopulateWithLongComments();
-    using TfrmReports::tblDevice, TfrmReports::tblPager;
+    using TfrmReports::tblDevice, TfrmReports::tblPager, TfrmReports::secCover, TfrmReports::secSite;
     struct Case
     {
         QPageSize::PageSizeId paper;
         QPageLayout::Orientation orientation;
         bool longPlaceNames;
         double entered; // margins entered in the printer set-up, 0 for none
-        std::set<int> onSheet; // the tables that cannot fit between the margins
+        std::set<int> onSheet; // the sections that cannot fit between the margins
     };
     constexpr auto A4 = QPageSize::A4;
     constexpr auto Letter = QPageSize::Letter;
@@ -238,12 +248,14 @@ TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMarginsButATableTooWideForThem)
         {A4, upright, false, 0, {}},          {A4, lying, false, 0, {}},
         {A4, upright, false, 20, {}},         {A4, upright, false, 30, {}},
         {A4, upright, false, 32, {tblPager}}, {A4, upright, false, 40, {tblPager}},
-        {A4, lying, false, 40, {}},           {Letter, upright, false, 36, {tblPager}},
+        {A4, lying, false, 40, {secCover, secSite}}, {Letter, upright, false, 36, {secCover, tblPager}},
         {A4, upright, true, 20, {}},          {A4, upright, true, 30, {tblDevice}},
         {A4, upright, true, 40, {tblDevice, tblPager}},
     };
     const std::map<int, QString> titles = {{tblDevice, data.Translate(QStringLiteral("Device Configuration"))},
-                                           {tblPager, data.Translate(QStringLiteral("Pager Set Up"))}};
+                                           {tblPager, data.Translate(QStringLiteral("Pager Set Up"))},
+                                           {secCover, data.Translate(QStringLiteral("Lumetra"))},
+                                           {secSite, data.Translate(QStringLiteral("Site Configuration"))}};
     const std::map<int, int> columns = {{tblDevice, 6}, {tblPager, 8}};
     bool longPlaceNames = false;
     for (const Case &c : cases) {
@@ -295,6 +307,8 @@ TEST_F(PdfReport, EveryPageKeepsInsideTheSetUpMarginsButATableTooWideForThem)
             const std::unique_ptr<PdfLayout> usual = LayOut(c.paper, c.orientation, 0);
             ASSERT_TRUE(usual->failure.isEmpty()) << name << usual->failure.toStdString();
             for (const int t : c.onSheet) {
+                if (!columns.contains(t))
+                    continue;
                 for (int e = 0; e <= columns.at(t); ++e)
                     EXPECT_EQ(report.ColPos(t, e), usual->report->ColPos(t, e)) << name << "table " << t << " edge " << e;
             }
@@ -337,4 +351,116 @@ TEST_F(PdfReport, MarginsInsideTheSheetsOwnLayoutMoveNothingAcross)
     const std::set<int> usual = across(TQPrinterPort::kUsualMargin);
     EXPECT_EQ(across(10), usual);
     EXPECT_GT(usual.size(), 20u);
+}
+
+// Whatever margins are set up, a reader finds no text over another and no rule through a text
+// on any page of the populated site's report. A section whose pages cannot keep so between the
+// margins goes out onto the sheet: its width first, the usual top and bottom margins where that
+// is not enough; every other section stays between the margins.
+TEST_F(PdfReport, NoTextRunsIntoAnotherOrIntoARuleAtAnyMargins)
+{
+    model_testing::Populate(&Site());
+    struct Case
+    {
+        QPageSize::PageSizeId paper;
+        QMarginsF margins; // left, top, right, bottom in millimetres
+        std::string onSheet; // the sections laid out on the sheet, and how far
+    };
+    constexpr auto A4 = QPageSize::A4;
+    constexpr auto Letter = QPageSize::Letter;
+    const auto around = [](double mm) { return QMarginsF(mm, mm, mm, mm); };
+    const auto aboveAndBelow = [](double mm) { return QMarginsF(6, mm, 6, mm); };
+    const auto aside = [](double mm) { return QMarginsF(mm, 6, mm, 6); };
+    // Where the pager table stands on the sheet's width, it did so before: its eight columns
+    // need more than the width between the margins.
+    const std::string allAcross =
+        "cover width, device width, zone width, group width, pager width, caller IDs width, comments width, site width";
+    const Case cases[] = {
+        {A4, around(6), ""},
+        {A4, around(20), ""},
+        {A4, around(30), ""},
+        {A4, around(40), "pager width"},
+        {Letter, around(25), ""},
+        {Letter, aboveAndBelow(36), "cover height"},
+        {Letter, aboveAndBelow(38), "cover height"},
+        {A4, around(45), "cover width height, pager width, site width"},
+        {A4, around(50), "cover width height, pager width, site width"},
+        {Letter, around(45), "cover width height, pager width, site width"},
+        {Letter, around(50), "cover width height, pager width, site width"},
+        {A4, aboveAndBelow(50), "cover height"},
+        {A4, aboveAndBelow(60), "cover height"},
+        {A4, aside(50), "pager width, site width"},
+        // Margins that leave little or nothing of the sheet between them.
+        {A4, around(90),
+         "cover width height, device width, zone width, group width, pager width, caller IDs width, comments width, "
+         "site width height"},
+        {A4, aboveAndBelow(120), "cover height, pager height, site height"},
+        {A4, aside(95), allAcross},
+        {Letter, QMarginsF(150, 6, 6, 6), allAcross},
+    };
+    const char *const sections[] = {"cover", "device", "zone", "group", "pager", "caller IDs", "comments", "log", "site"};
+    for (const Case &c : cases) {
+        const std::string name = std::string(c.paper == A4 ? "A4" : "Letter") + " margins " +
+                                 std::to_string(int(c.margins.left())) + ',' + std::to_string(int(c.margins.top())) +
+                                 ',' + std::to_string(int(c.margins.right())) + ',' +
+                                 std::to_string(int(c.margins.bottom())) + ": ";
+        const std::unique_ptr<PdfLayout> layout = LayOut(c.paper, QPageLayout::Portrait, c.margins);
+        ASSERT_TRUE(layout->failure.isEmpty()) << name << layout->failure.toStdString();
+        const TfrmReports &report = *layout->report;
+        QStringList onSheet;
+        for (int s = 0; s < TfrmReports::kSections; ++s) {
+            QString how;
+            if (report.BetweenMargins() && report.OnSheetWidth(s))
+                how = QStringLiteral(" width");
+            if (report.OnSheetHeight(s))
+                how += QStringLiteral(" height");
+            if (!how.isEmpty())
+                onSheet << QString::fromLatin1(sections[s]) + how;
+        }
+        EXPECT_EQ(onSheet.join(QStringLiteral(", ")).toStdString(), c.onSheet) << name;
+        const TPreviewPrinter &pp = report.PrintReport();
+        for (int i = 0; i < pp.LastAvailPage(); ++i) {
+            const QStringList found = PageCollisions(PlayPage(pp.GetMetaFile(i)));
+            EXPECT_TRUE(found.isEmpty()) << name << "page " << i + 1 << ":\n  "
+                                         << found.join(QStringLiteral("\n  ")).toStdString();
+        }
+    }
+}
+
+// Where no text runs into another between the margins, nothing moves: every text and rule of the
+// populated site's report stands where it stood before sections could leave the margins. The
+// fingerprints are of every text (corner, size, style and characters) and every rule, page by
+// page.
+TEST_F(PdfReport, MarginsWhereNothingCollidesMoveNothing)
+{
+    model_testing::Populate(&Site());
+    struct Case
+    {
+        QPageSize::PageSizeId paper;
+        double margins;
+        const char *fingerprint;
+    };
+    const Case cases[] = {
+        {QPageSize::A4, 6, "6670b811f73de73cc42f92c137b0f101fed91cfd"},
+        {QPageSize::A4, 20, "03daa5e60d8d3984713726d6b731c225db8fff64"},
+        {QPageSize::A4, 30, "be32b7077a94e77106b60696aaea643498e3f919"},
+        {QPageSize::A4, 40, "e14761ae8d37b5a2be6536d71cd502463e441cf7"},
+        {QPageSize::Letter, 25, "0e872889a25eaff045c188c40524ff21a3b813f1"},
+    };
+    for (const Case &c : cases) {
+        const std::unique_ptr<PdfLayout> layout = LayOut(c.paper, QPageLayout::Portrait, c.margins);
+        ASSERT_TRUE(layout->failure.isEmpty()) << layout->failure.toStdString();
+        const TPreviewPrinter &pp = layout->report->PrintReport();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (int i = 0; i < pp.LastAvailPage(); ++i) {
+            const RecordedPage page = PlayPage(pp.GetMetaFile(i));
+            QStringList marks = page.Golden();
+            for (const QLineF &line : page.lines)
+                marks << QStringLiteral("%1,%2-%3,%4").arg(line.x1()).arg(line.y1()).arg(line.x2()).arg(line.y2());
+            hash.addData(marks.join(u'\n').toUtf8());
+            hash.addData(QByteArrayLiteral("\f"));
+        }
+        EXPECT_EQ(hash.result().toHex().toStdString(), c.fingerprint)
+            << (c.paper == QPageSize::A4 ? "A4" : "Letter") << " margins " << c.margins;
+    }
 }

@@ -1,6 +1,7 @@
 // The report's frame: page kinds and the partial mark, page numbers in both passes, the
 // column-fitting rule, the new-page rule, the footer's place and the width failures.
 
+#include "pagecollisions.h"
 #include "reportfixture.h"
 
 #include "framework/memoproperty.h"
@@ -253,12 +254,45 @@ TEST_F(ReportLayout, TablesTooWideForTheMarginsKeepTheSheetsLayout)
     EXPECT_EQ(narrow->PageCountTotal, usual->PageCountTotal);
     EXPECT_EQ(narrow->PrintPageCount, narrow->PageCountTotal);
     EXPECT_EQ(narrow->PrintReport().LastAvailPage(), narrow->PageCountTotal);
-    // The site page is no table: it keeps between the margins.
-    const RecordedPage site = PlayPage(narrow->PrintReport().GetMetaFile(1));
-    for (const QLineF &line : site.lines) {
-        EXPECT_GE(std::min(line.x1(), line.x2()), 350);
-        EXPECT_LE(std::max(line.x1(), line.x2()), 500);
-    }
+    // Nor do the site page's labels fit beside their values: it too stands as without the
+    // margins.
+    EXPECT_TRUE(narrow->OnSheetWidth(TfrmReports::secSite));
+    EXPECT_FALSE(narrow->OnSheetHeight(TfrmReports::secSite));
+    EXPECT_EQ(PlayPage(narrow->PrintReport().GetMetaFile(1)).Golden(),
+              PlayPage(usual->PrintReport().GetMetaFile(1)).Golden());
+}
+
+// A cover whose fixed layout cannot keep between tall top and bottom margins goes to the
+// sheet's usual ones; one whose address line is too long for its box at any margins stays where
+// the margins put it, since the sheet would not mend it.
+TEST_F(ReportLayout, OnlyACoverTheSheetMendsLeavesTheMargins)
+{
+    model_testing::Populate(&Site());
+    printer.usualPrintable = QRect(25, 20, 800, 1060);
+    const auto coverAt = [&](int top, int height) {
+        printer.metrics.offy = top;
+        printer.printableSize = QSize(printer.metrics.sizex - 2 * printer.metrics.offx, height);
+        auto report = std::make_unique<TfrmReports>(data, &printer);
+        report->Now = &Moment;
+        report->PrintNew({});
+        report->ShowThePunter({});
+        return report;
+    };
+    // Two and a half inches above and below the printable area, and the usual fifth of one.
+    const std::unique_ptr<TfrmReports> tall = coverAt(250, 600);
+    EXPECT_TRUE(tall->OnSheetHeight(TfrmReports::secCover));
+    const RecordedPage onSheet = PlayPage(tall->PrintReport().GetMetaFile(0));
+    const std::unique_ptr<TfrmReports> usual = coverAt(20, 1060);
+    EXPECT_EQ(onSheet.Golden(), PlayPage(usual->PrintReport().GetMetaFile(0)).Golden());
+
+    Site().SetClientAddress1(QStringList(12, QStringLiteral("Riser cupboard beside the lift")).join(u' '));
+    const std::unique_ptr<TfrmReports> longLine = coverAt(120, 860);
+    EXPECT_FALSE(longLine->OnSheetHeight(TfrmReports::secCover));
+    const RecordedPage cover = PlayPage(longLine->PrintReport().GetMetaFile(0));
+    const TextRun *heading = cover.Find(QStringLiteral("Lumetra"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->y, 120);
+    EXPECT_FALSE(PageCollisions(cover).isEmpty());
 }
 
 // Each text line goes to the next page as soon as it would touch the limit above the footer,

@@ -26,6 +26,9 @@ struct TextRun
     int pixelSize = 0;
     bool bold = false;
     bool underline = false;
+    // The run's advance and its font's height, as it was played.
+    double width = 0;
+    double height = 0;
 
     // "x,y text" for goldens; the style is added where it differs from plain.
     QString Line() const
@@ -100,6 +103,9 @@ public:
         run.pixelSize = font.pixelSize();
         run.bold = font.bold();
         run.underline = font.underline();
+        const double scale = painter()->transform().m11();
+        run.width = item.width() * scale;
+        run.height = (item.ascent() + item.descent()) * scale;
         m_page.runs.push_back(run);
     }
     void drawLines(const QLineF *lines, int count) override
@@ -112,7 +118,14 @@ public:
         for (int i = 0; i < count; ++i)
             m_page.lines.push_back(painter()->transform().map(QLineF(lines[i])));
     }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    // A picture recorded against a printer plays its lines back as open polylines.
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        if (mode != PolylineMode)
+            return;
+        for (int i = 1; i < count; ++i)
+            m_page.lines.push_back(painter()->transform().map(QLineF(points[i - 1], points[i])));
+    }
     void drawPath(const QPainterPath &) override {}
 
 private:
