@@ -77,25 +77,25 @@ const TDeviceMetrics &TPreviewPrinter::PageMetrics(int i) const
     return MFList.at(std::size_t(i))->metrics;
 }
 
-QSize TPreviewPrinter::PrintableSize() const
+QRect TPreviewPrinter::AskedPrintableRect(bool pUsual) const
 {
     try {
         if (fPort && fPort->Installed())
-            return fPort->PrintableSize();
+            return pUsual ? fPort->UsualPrintableRect() : QRect(QPoint(), fPort->PrintableSize());
     } catch (const std::exception &) {
     }
     // A printer that cannot be asked prints the whole page.
-    return {fMetrics.sizex, fMetrics.sizey};
+    return {0, 0, fMetrics.sizex, fMetrics.sizey};
+}
+
+QSize TPreviewPrinter::PrintableSize() const
+{
+    return AskedPrintableRect(false).size();
 }
 
 QRect TPreviewPrinter::UsualPrintableRect() const
 {
-    try {
-        if (fPort && fPort->Installed())
-            return fPort->UsualPrintableRect();
-    } catch (const std::exception &) {
-    }
-    return {0, 0, fMetrics.sizex, fMetrics.sizey};
+    return AskedPrintableRect(true);
 }
 
 int TPreviewPrinter::PrintableWidth() const

@@ -108,6 +108,9 @@ private:
     };
 
     QSize PrintableSize() const;
+    // The printable area the port gives at the set-up margins (pUsual false) or the usual ones;
+    // the whole page where the port cannot be asked.
+    QRect AskedPrintableRect(bool pUsual) const;
     bool PlayRange(int StartPage, int StopPage, int copies);
     bool Fail(const QString &reason);
     void Status(const QString &message, int page, TStatusType type);

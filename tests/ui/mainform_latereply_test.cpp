@@ -134,11 +134,7 @@ protected:
     QList<QByteArray> WritesOfModel()
     {
         tWriteRecorder recorder;
-        tLAllCfgData *data = Site().AllCfgData();
-        Site().SetTransferStatus(nullptr);
-        for (bool more = data->StartSave(&recorder); more; more = data->ContinueSave(&recorder)) {
-        }
-        Site().SetTransferStatus(Status.get());
+        SaveThrough(Site().AllCfgData(), recorder);
         return recorder.Records;
     }
     QStringList OnlyTheNewQuestion() const

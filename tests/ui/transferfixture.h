@@ -67,11 +67,16 @@ protected:
     PanelStore StoreOf(tLPage *pPage, PanelStore pStore)
     {
         tStoreSender sender(pStore);
+        SaveThrough(pPage, sender);
+        return pStore;
+    }
+    // Hands every record a save of pPage writes to pSender, with no status dialog to tick.
+    void SaveThrough(tLPage *pPage, tRecordSender &pSender)
+    {
         Site().SetTransferStatus(nullptr);
-        for (bool more = pPage->StartSave(&sender); more; more = pPage->ContinueSave(&sender)) {
+        for (bool more = pPage->StartSave(&pSender); more; more = pPage->ContinueSave(&pSender)) {
         }
         Site().SetTransferStatus(Status.get());
-        return pStore;
     }
     // The store the model's records make when every one arrives.
     PanelStore StoreOfModel()
