@@ -64,7 +64,10 @@ public:
         SendRecord(RecordData.isEmpty() ? QChar(0) : RecordData.at(0), RecordData.mid(2));
     }
 
+    // A record went whose answer the pages have not taken: whatever happens to the link, it is
+    // the next thing to go.
     bool Holds() const { return fHeld; }
+    // Its answer was taken (or the transfer ended): the pages decide what goes next.
     void Forget() { fHeld = false; }
     void Resend() { SendRecord(fType, fData); }
 
@@ -137,8 +140,6 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
     FDataRetry = 0;
     fFallBacks = 0;
     fSender->Forget();
-    fResume = nullptr;
-    fTakenType = QChar();
     fHost.TransferStateChanged();
     BeginTransfer();
 }
@@ -160,8 +161,9 @@ bool TTransferSequencer::SaveCanGo(bool pAll)
 void TTransferSequencer::BeginTransfer()
 {
     fStrays = 0;
-    // A reconnect has already kept what a settling answer decided (fResume): the handshake that
-    // opens the link again is answered after every copy.
+    // The handshake that opens the link again is answered after every copy. What a settling
+    // answer decided is dropped with them: a connection answer is asked for again, and the
+    // pages' next step is kept by the record held (Holds).
     fCopies = 0;
     fSettling = false;
     fAfterSettling = nullptr;
@@ -216,8 +218,6 @@ void TTransferSequencer::Finish()
     fCopies = 0;
     fSettling = false;
     fAfterSettling = nullptr;
-    fResume = nullptr;
-    fTakenType = QChar();
     fSender->Forget();
     // Nothing of an ended transfer may be sent again by a later retry or time-out.
     fLink.ForgetLastRecord();
@@ -234,14 +234,10 @@ void TTransferSequencer::RetryTransfer(int n)
     if (fLink.Mode() == mIdle) {
         ClosePort();
         AutoHandshakeFlag = false;
-        // Once the link is back, what a settling answer decided is done, or the record the panel
-        // did not take goes again.
-        if (fSettling)
-            fResume = std::move(fAfterSettling);
-        else if (!StartState() && fSender->Holds())
-            fResume = [this] { fSender->Resend(); };
-        else
-            fResume = nullptr;
+        // A link check whose answer was not yet acted on is asked again: no record goes before
+        // the panel said its link is fitted.
+        if (fAwaiting == tAwaiting::LinkCheck)
+            FCheckNVM = true;
         BeginTransfer();
         return;
     }
@@ -435,29 +431,30 @@ void TTransferSequencer::AdvanceSteps()
         if (all ? data->StartSave(sender) : fSiteFile.StartSave(fPage, sender))
             FDataType = dtContinueSave;
         else
-            EndLoadSave();
+            Close();
         break;
     case dtContinueSave:
         if (!(all ? data->ContinueSave(sender) : fSiteFile.ContinueSave(fPage, sender)))
-            EndLoadSave();
+            Close();
         break;
     case dtStartLoad:
         if (all ? data->StartLoad(sender) : fSiteFile.StartLoad(fPage, sender))
             FDataType = dtContinueLoad;
         else
-            EndLoadSave();
+            Close();
         break;
     case dtContinueLoad:
         if (!(all ? data->ContinueLoad(sender) : fSiteFile.ContinueLoad(fPage, sender)))
-            EndLoadSave();
+            Close();
         break;
     case dtNone:
         break;
     }
 }
 
-// The version reply the transfer waited for: the pages start, or the record that was out when
-// the link went down goes again.
+// The version reply the transfer waited for: the pages start or go on, or the record that was
+// out when the link went down goes again. However many reconnects came between, a record is held
+// until its answer is taken, so none is passed over.
 void TTransferSequencer::TakeVersion()
 {
     fAwaiting = tAwaiting::Nothing;
@@ -465,20 +462,34 @@ void TTransferSequencer::TakeVersion()
         return;
     fStrays = 0;
     fAwaiting = tAwaiting::Records;
-    if (fResume) {
-        const std::function<void()> resume = std::move(fResume);
-        fResume = nullptr;
-        resume();
-        return;
-    }
-    Advance();
+    if (!StartState() && fSender->Holds())
+        fSender->Resend();
+    else
+        Advance();
+}
+
+void TTransferSequencer::Close()
+{
+    fAwaiting = tAwaiting::Closing;
+    fSender->Forget();
+    // The link's last record, so its time-outs resend this handshake.
+    fLink.SendRecord(kHandshakeType, QString());
+}
+
+void TTransferSequencer::OutOfStep()
+{
+    // Nothing the transfer asked is unanswered, so this answers a request already answered:
+    // some record went, or was taken, under another request's answer.
+    GiveUp(GiveUpText());
 }
 
 // --- link events ----------------------------------------------------------------------------
 
 void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 {
-    if (FDataType != dtNone && (fSettling || fAwaiting != tAwaiting::Records || Loading())) {
+    if (FDataType != dtNone && fAwaiting == tAwaiting::Closing) {
+        OutOfStep();
+    } else if (FDataType != dtNone && (fSettling || fAwaiting != tAwaiting::Records || Loading())) {
         // Nothing here asked for an acknowledgement: it answers a copy already answered, no
         // record of the transfer is out yet, or a load waits for a record, which only a record
         // of the request's type answers.
@@ -486,6 +497,7 @@ void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
     } else {
         fFallBacks = 0;
         fStrays = 0;
+        fSender->Forget();
         Answered([this] { Advance(); });
     }
     AutoHandshakeFlag = true;
@@ -493,6 +505,10 @@ void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 
 void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 {
+    if (FDataType != dtNone && fAwaiting == tAwaiting::Closing) {
+        OutOfStep();
+        return;
+    }
     // The refusal of a copy already answered. A link that fell back to idle meanwhile reconnects
     // as after any NAK.
     if (fSettling && fLink.Mode() != mIdle) {
@@ -515,6 +531,9 @@ void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
     } else if (fAwaiting == tAwaiting::Handshake) {
         fStrays = 0;
         ConnectionSteps();
+    } else if (fAwaiting == tAwaiting::Closing) {
+        // Every answer to the transfer's requests came before this one, and none more.
+        EndLoadSave();
     } else if (fLink.FallBackAnswered()) {
         if (++fFallBacks >= kMaxFallBacks) {
             // The panel answers the link every time and the transfer's request never: more
@@ -558,6 +577,7 @@ void TTransferSequencer::SendAwaitedAgain()
             fSender->Resend();
         break;
     case tAwaiting::Handshake:
+    case tAwaiting::Closing:
     case tAwaiting::Nothing:
         break;
     }
@@ -593,6 +613,10 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         fHost.ClearStatusCancelled();
         return;
     }
+    if (FDataType != dtNone && fAwaiting == tAwaiting::Closing) {
+        OutOfStep();
+        return;
+    }
     if (fSettling) {
         // The answer to a copy of a request already answered.
         Stray();
@@ -626,13 +650,11 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         } else if (taken) {
             fFallBacks = 0;
             fStrays = 0;
-            fTakenType = type;
-            fTakenData = data;
+            fSender->Forget();
             Answered([this] { Advance(); });
-        } else if (FDataType != dtNone && type == fTakenType && data == fTakenData) {
-            // A panel that answered one request twice: the copy asks for nothing to be sent again.
-            Stray();
         } else if (FDataType != dtNone) {
+            // Also a copy of the answer last taken: no copy of the request is known to be out, so
+            // it shows the panel answered more than it was asked, and is no copy to drop.
             RetryTransfer(FDataRetry + 1);
         }
     }

@@ -50,16 +50,19 @@ public:
 // the give-up after ten, the connection verdict every few seconds and the idle polling.
 //
 // One exchange is in flight at a time, in a fixed order: handshake, program-link check (a save),
-// firmware version, then the pages' records. Each step is taken only on the reply to its own
-// request, so no data record goes before the link check answered "fitted", and a reply that
-// comes twice or unasked is dropped. Every retry resends the request outstanding in this
-// transfer, and a transfer that had to reconnect sends that record again instead of going on
-// past it.
+// firmware version, the pages' records, then a closing handshake. Each step is taken only on the
+// reply to its own request, so no data record goes before the link check answered "fitted", and a
+// reply of a kind nothing asked for is dropped. Every retry resends the request outstanding in
+// this transfer, and a transfer that had to reconnect, however often, sends the record whose
+// answer it has not taken again instead of going on past it.
 //
 // ACKs and most records carry no record number: only the order of the exchanges pairs an answer
 // with its request. A slow panel answers every copy of a request that went out more than once
 // (the link resends after its time-out), so after the first answer to such a request nothing new
 // goes until a handshake sent after every copy is answered; the answers in between are dropped.
+// A panel that answers once more than it was asked cannot be told apart answer by answer, but its
+// extra answer is still on its way at the end: the transfer succeeds only when the closing
+// handshake's reply comes before any other answer.
 class TTransferSequencer : public tLifetime
 {
 public:
@@ -138,6 +141,10 @@ private:
     // the panel sends after the answers to the other copies.
     void Answered(std::function<void()> pThen);
     void Settled();
+    // The pages are done: the handshake whose reply ends the transfer goes.
+    void Close();
+    // An answer came while the closing handshake was out: the transfer is given up.
+    void OutOfStep();
     bool Loading() const { return FDataType == dtStartLoad || FDataType == dtContinueLoad; }
     // The step after the handshake reply: the program-link check, or the version request.
     void ConnectionSteps();
@@ -178,7 +185,7 @@ private:
     // it is the one awaited, as the pages take a record only for their outstanding request: a
     // reply nobody asked for (one queued before the transfer began, or sent by the panel of its
     // own accord) neither starts the pages nor opens the link-check question.
-    enum class tAwaiting { Nothing, Handshake, LinkCheck, Version, Records };
+    enum class tAwaiting { Nothing, Handshake, LinkCheck, Version, Records, Closing };
     tAwaiting fAwaiting = tAwaiting::Nothing;
     // Replies nobody asked for since the transfer last moved on. They keep the line from falling
     // silent, so the link's own resends never come; past the retry limit the transfer gives up.
@@ -187,15 +194,10 @@ private:
     int fCopies = 0;
     // The first answer to a request that went out more than once was taken; until the reply to
     // the handshake sent after it, every answer is to another copy and is dropped, then what
-    // that first answer decided is done.
+    // that first answer decided is done. A reconnect drops it: the connection steps ask again,
+    // and what the pages do next is kept apart, by the record held until its answer is taken.
     bool fSettling = false;
     std::function<void()> fAfterSettling;
-    // The transfer reconnected: once the version is in, what it was about to do goes on (its
-    // outstanding data record goes again, or what a settled answer decided is done).
-    std::function<void()> fResume;
-    // The answer the pages took last: a copy of it that comes later answers nothing.
-    QChar fTakenType;
-    QString fTakenData;
     bool fClosingPort = false;
     // Answered fall-backs since the transfer last moved on.
     int fFallBacks = 0;

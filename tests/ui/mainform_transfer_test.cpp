@@ -428,7 +428,7 @@ TEST_F(MainFormTransfer, RecordsQueuedBeforeATransferBeganAreNotTakenAsItsReplie
         else
             LoadAll();
         EXPECT_EQ(Site().MainVersion(), QStringLiteral("10A00")) << what;
-        EXPECT_EQ(Steps(Sim.frames(), before), row.save ? QByteArray("B\\D") : QByteArray("\\D")) << what;
+        EXPECT_EQ(Steps(Sim.frames(), before), row.save ? QByteArray("B\\DA") : QByteArray("\\DA")) << what;
         EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList()) << what;
         EXPECT_EQ(Messages.texts(), QStringList()) << what;
     }
