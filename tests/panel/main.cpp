@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <optional>
+#include <utility>
 #include <cstdio>
 #include <unistd.h>
 
@@ -36,13 +37,12 @@ QString hexBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
-// A frame the panel answers late: its type, and the number it carries (-1: any), which is a
-// request's last data byte and a written record's first.
-struct LateRule
+// Frames of a type, and of a number (-1: any), which is a request's last data byte and a written
+// record's first.
+struct FrameRule
 {
     quint8 type = 0;
     int number = -1;
-    int ms = 0;
 
     bool matches(const panel_sim::PcFrame &frame) const
     {
@@ -55,24 +55,81 @@ struct LateRule
     }
 };
 
-// "I5:4600": device request 5 answered 4600 ms after each copy came; "B:4600": every 'B'.
-std::optional<LateRule> parseLate(const QString &text)
+// "I5": device request 5; "B": every 'B'.
+std::optional<FrameRule> parseFrames(const QString &text)
 {
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon < 1 || text.at(0).unicode() > 0xFF)
+    if (text.isEmpty() || text.at(0).unicode() > 0xFF)
         return std::nullopt;
-    LateRule rule;
+    FrameRule rule;
     rule.type = quint8(text.at(0).unicode());
     bool ok = true;
-    const QString number = text.mid(1, colon - 1);
-    if (!number.isEmpty())
-        rule.number = number.toInt(&ok);
-    if (!ok || rule.number > 255)
-        return std::nullopt;
-    rule.ms = text.mid(colon + 1).toInt(&ok);
-    if (!ok || rule.ms < 0)
+    if (text.size() > 1)
+        rule.number = text.mid(1).toInt(&ok);
+    if (!ok || rule.number < 0 || rule.number > 255)
         return std::nullopt;
     return rule;
+}
+
+// What the panel does with a frame a rule matches. Drop: the frame and the link's three resends
+// of it go unanswered, and the handshake the link then falls back with is refused.
+struct Action
+{
+    enum Kind { Late, Twice, Nak, Drop } kind = Late;
+    int ms = 0;
+};
+
+// "FRAMES:ACTION", the action a number of ms (late), "twice", "nak" or "drop".
+std::optional<std::pair<FrameRule, Action>> parseRule(const QString &text)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    const std::optional<FrameRule> frames = colon < 1 ? std::nullopt : parseFrames(text.left(colon));
+    if (!frames)
+        return std::nullopt;
+    const QString what = text.mid(colon + 1);
+    Action action;
+    if (what == QLatin1String("twice")) {
+        action.kind = Action::Twice;
+    } else if (what == QLatin1String("nak")) {
+        action.kind = Action::Nak;
+    } else if (what == QLatin1String("drop")) {
+        action.kind = Action::Drop;
+    } else {
+        bool ok = false;
+        action.ms = what.toInt(&ok);
+        if (!ok || action.ms < 0)
+            return std::nullopt;
+    }
+    return std::make_pair(*frames, action);
+}
+
+void apply(panel_sim::PanelSimulator &panel, const Action &action)
+{
+    switch (action.kind) {
+    case Action::Late:
+        panel.answerLate(action.ms);
+        break;
+    case Action::Twice:
+        panel.script(panel_sim::Reply::Twice);
+        break;
+    case Action::Nak:
+        panel.script(panel_sim::Reply::Nak);
+        break;
+    case Action::Drop:
+        panel.script(panel_sim::Reply::Silence, 4);
+        panel.script(panel_sim::Reply::Nak);
+        break;
+    }
+}
+
+const char *noteOf(const Action &action)
+{
+    switch (action.kind) {
+    case Action::Late: return " late";
+    case Action::Twice: return " answered twice";
+    case Action::Nak: return " refused";
+    case Action::Drop: return " dropped out";
+    }
+    return "";
 }
 
 } // namespace
@@ -108,7 +165,19 @@ int main(int argc, char **argv)
     const QCommandLineOption nakOption(QStringLiteral("nak-every"),
                                        QStringLiteral("Refuse every n-th frame that is not answered late."),
                                        QStringLiteral("n"));
-    parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption, lateOption, nakOption});
+    const QCommandLineOption twiceOption(QStringLiteral("twice"),
+                                         QStringLiteral("Answer frames of a type twice, having been asked once: "
+                                                        "TYPE[NUMBER], e.g. I5 (repeatable)."),
+                                         QStringLiteral("frames"));
+    const QCommandLineOption thenOption(
+        QStringLiteral("then"),
+        QStringLiteral("One step of a sequence: the first frame that matches after the step before is answered "
+                       "as said, TYPE[NUMBER]:ACTION with ACTION a delay in ms, twice, nak, or drop (that frame "
+                       "and the link's three resends go unanswered, and the handshake it falls back with is "
+                       "refused); e.g. --then J2:drop --then '\\:4500' --then A:drop (repeatable, in order)."),
+        QStringLiteral("step"));
+    parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption, lateOption, nakOption,
+                       twiceOption, thenOption});
     parser.process(app);
 
     bool ok = false;
@@ -117,14 +186,32 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "panel-sim: bad port number\n");
         return 2;
     }
-    QList<LateRule> lateRules;
+    // Rules that hold for every frame they match, then the steps taken once each, in order.
+    QList<std::pair<FrameRule, Action>> rules;
+    QList<std::pair<FrameRule, Action>> steps;
     for (const QString &text : parser.values(lateOption)) {
-        const std::optional<LateRule> rule = parseLate(text);
-        if (!rule) {
+        const auto rule = parseRule(text);
+        if (!rule || rule->second.kind != Action::Late) {
             std::fprintf(stderr, "panel-sim: bad --late rule %s\n", qPrintable(text));
             return 2;
         }
-        lateRules << *rule;
+        rules << *rule;
+    }
+    for (const QString &text : parser.values(twiceOption)) {
+        const std::optional<FrameRule> frames = parseFrames(text);
+        if (!frames) {
+            std::fprintf(stderr, "panel-sim: bad --twice frames %s\n", qPrintable(text));
+            return 2;
+        }
+        rules << std::make_pair(*frames, Action{Action::Twice, 0});
+    }
+    for (const QString &text : parser.values(thenOption)) {
+        const auto step = parseRule(text);
+        if (!step) {
+            std::fprintf(stderr, "panel-sim: bad --then step %s\n", qPrintable(text));
+            return 2;
+        }
+        steps << *step;
     }
     const int nakEvery = parser.value(nakOption).toInt();
     QTemporaryDir temporary;
@@ -147,13 +234,23 @@ int main(int argc, char **argv)
         log = {"Panel simulator event log", "No events"};
     panel.setLogLines(log);
     int frames = 0;
+    // Frames the last drop-out leaves unanswered, its own included; none is taken for a step.
+    int dropping = 0;
     panel.onFrame = [&](const panel_sim::PcFrame &frame) {
-        const auto late = std::find_if(lateRules.cbegin(), lateRules.cend(),
-                                       [&](const LateRule &rule) { return rule.matches(frame); });
+        const auto rule = std::find_if(rules.cbegin(), rules.cend(),
+                                       [&](const auto &each) { return each.first.matches(frame); });
         const char *note = "";
-        if (late != lateRules.cend()) {
-            panel.answerLate(late->ms);
-            note = " late";
+        if (dropping > 0) {
+            note = --dropping > 0 ? " dropped out" : " refused";
+        } else if (!steps.isEmpty() && steps.first().first.matches(frame)) {
+            const Action action = steps.takeFirst().second;
+            apply(panel, action);
+            note = noteOf(action);
+            if (action.kind == Action::Drop)
+                dropping = 4;
+        } else if (rule != rules.cend()) {
+            apply(panel, rule->second);
+            note = noteOf(rule->second);
         } else if (nakEvery > 0 && ++frames % nakEvery == 0) {
             panel.script(panel_sim::Reply::Nak);
             note = " refused";
