@@ -63,10 +63,11 @@ std::optional<FrameRule> parseFrames(const QString &text)
     FrameRule rule;
     rule.type = quint8(text.at(0).unicode());
     bool ok = true;
-    if (text.size() > 1)
+    if (text.size() > 1) {
         rule.number = text.mid(1).toInt(&ok);
-    if (!ok || rule.number < 0 || rule.number > 255)
-        return std::nullopt;
+        if (!ok || rule.number < 0 || rule.number > 255)
+            return std::nullopt;
+    }
     return rule;
 }
 
