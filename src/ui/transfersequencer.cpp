@@ -653,8 +653,8 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             fSender->Forget();
             Answered([this] { Advance(); });
         } else if (FDataType != dtNone) {
-            // Also a copy of the answer last taken: no copy of the request is known to be out, so
-            // it shows the panel answered more than it was asked, and is no copy to drop.
+            // A copy of the answer last taken too: with no copy of the request known to be out it
+            // shows the panel answering more than it was asked, which dropping it would hide.
             RetryTransfer(FDataRetry + 1);
         }
     }
