@@ -487,7 +487,7 @@ void TTransferSequencer::OutOfStep()
 
 void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 {
-    if (FDataType != dtNone && fAwaiting == tAwaiting::Closing) {
+    if (Closing()) {
         OutOfStep();
     } else if (FDataType != dtNone && (fSettling || fAwaiting != tAwaiting::Records || Loading())) {
         // Nothing here asked for an acknowledgement: it answers a copy already answered, no
@@ -505,7 +505,7 @@ void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 
 void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 {
-    if (FDataType != dtNone && fAwaiting == tAwaiting::Closing) {
+    if (Closing()) {
         OutOfStep();
         return;
     }
@@ -613,7 +613,7 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         fHost.ClearStatusCancelled();
         return;
     }
-    if (FDataType != dtNone && fAwaiting == tAwaiting::Closing) {
+    if (Closing()) {
         OutOfStep();
         return;
     }

@@ -146,6 +146,8 @@ private:
     // An answer came while the closing handshake was out: the transfer is given up.
     void OutOfStep();
     bool Loading() const { return FDataType == dtStartLoad || FDataType == dtContinueLoad; }
+    // The closing handshake is out: any answer but its reply is one more than was asked for.
+    bool Closing() const { return FDataType != dtNone && fAwaiting == tAwaiting::Closing; }
     // The step after the handshake reply: the program-link check, or the version request.
     void ConnectionSteps();
     // The panel answered the link's fall-back handshake: what the transfer waits on goes again.
