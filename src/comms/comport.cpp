@@ -121,6 +121,7 @@ int TPexComPort::SendData(const void *DataPtr, int DataSize)
 {
     if (!fDevice.isOpen())
         return 0;
+    ++fSends;
     const char *data = static_cast<const char *>(DataPtr);
     QElapsedTimer wait;
     wait.start();
@@ -365,6 +366,7 @@ void TPexComPort::WndProc()
             if (platform::SerialDevice::isGoneError(fDevice.lastError()))
                 DeviceGone();
         } else if (count > 0) {
+            fSendsBeforeRead = fSends;
             nRead = quint32(count);
             fReadCount = std::size_t(count);
             FInputTimeoutValue = 0;

@@ -52,6 +52,11 @@ public:
     // A handler of this port's poll is still running further up the stack (it holds a modal box
     // open): nothing more is read until it returns.
     bool Polling() const { return fPolling; }
+    // Sends made so far, and how many had been made when the byte being handed out was read. A
+    // read is handed out one byte at a time and a handler may send in between: the bytes after
+    // that send were on the line before it went, so nothing in them can answer it.
+    quint64 Sends() const { return fSends; }
+    quint64 SendsBeforeRead() const { return fSendsBeforeRead; }
 
     void FlushBuffers(bool inBuf, bool outBuf);
     quint16 OutFreeSpace();
@@ -184,4 +189,6 @@ private:
     std::size_t fDelivered = 0;
     std::size_t fReadCount = 0;
     bool fPolling = false;
+    quint64 fSends = 0;
+    quint64 fSendsBeforeRead = 0;
 };

@@ -7,6 +7,8 @@
 namespace {
 
 const QChar kHandshake(u'A');
+constexpr char16_t kAck = 0x06;
+constexpr char16_t kNak = 0x15;
 const QChar kLogRecord(u'V');
 
 // The handshake and firmware-version requests as fixed frames. They bypass the remembered
@@ -179,6 +181,9 @@ void TLCommsHandler::SetOnNak(const TLCommAction &pEvent)
 
 void TLCommsHandler::PanelCharacter(void *, QChar Character)
 {
+    // An answer is as old as its first byte.
+    if (fCommsPanel && (fInRec->State() == sEmpty || fInRec->State() == sComplete))
+        fAnswerSendsBefore = fCommsPanel->ComPort1().SendsBeforeRead();
     fInRec->AddChar(Character);
     // The received text is kept by the records alone.
     if (fCommsPanel)
@@ -191,14 +196,30 @@ void TLCommsHandler::PanelAnswered()
     fFallBackOutstanding = false;
 }
 
+quint64 TLCommsHandler::PortSends() const
+{
+    return fCommsPanel ? fCommsPanel->ComPort1().Sends() : 0;
+}
+
+void TLCommsHandler::DateAnswer(const QString &pBytes)
+{
+    // Dated before anything the answer brings about is sent.
+    fReadBeforeLastSend = fCommsPanel && fAnswerSendsBefore != PortSends();
+    fRepeatsLast = fReadBeforeLastSend && pBytes == fLastFreshAnswer;
+    if (!fReadBeforeLastSend)
+        fLastFreshAnswer = pBytes;
+}
+
 void TLCommsHandler::AckReceived(const tInCommsRecord *Sender)
 {
+    DateAnswer(QString(QChar(kAck)));
     PanelAnswered();
     Fire(fOnAck, Sender);
 }
 
 void TLCommsHandler::NakReceived(const tInCommsRecord *Sender)
 {
+    DateAnswer(QString(QChar(kNak)));
     fFallBackOutstanding = false;
     Fire(fOnNak, Sender);
 }
@@ -207,6 +228,7 @@ void TLCommsHandler::RecordReceived(const tInCommsRecord *Sender)
 {
     if (!Sender->ChecksumOK())
         return;
+    DateAnswer(Sender->RecordType() + Sender->Data());
     const bool fallBack = fFallBackOutstanding;
     PanelAnswered();
     const QChar type = Sender->RecordType();
@@ -233,12 +255,11 @@ void TLCommsHandler::InputTimedOut(void *)
     if (!fCommsPanel)
         return;
     if (Mode() == mIdle) {
-        // Not even the handshake after the resends was answered: the owner decides what a
-        // silent panel means for it.
-        if (fFallBackOutstanding) {
-            fFallBackOutstanding = false;
-            Fire(fOnNoAnswer);
-        }
+        // Nothing is resent while idle: the owner decides what silence means for it. Not even
+        // the handshake after the resends was answered, or something else was.
+        const bool fallBack = fFallBackOutstanding;
+        fFallBackOutstanding = false;
+        Fire(fallBack ? fOnNoAnswer : fOnIdleTimeOut);
         return;
     }
     // With the last record forgotten nothing is outstanding, so silence is no failure.

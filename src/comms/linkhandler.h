@@ -81,9 +81,22 @@ public:
     // answers every copy, so the owner must know how many are out to pair answers with records.
     const TLNoAnswerAction &OnTimeOutResend() const { return fOnTimeOutResend; }
     void SetOnTimeOutResend(const TLNoAnswerAction &pEvent) { fOnTimeOutResend = pEvent; }
+    // A send made while the link was idle met silence for a whole input time-out (the handshake
+    // of a fall-back that something but a handshake answered, say): the link resends nothing
+    // while idle, so its owner must decide.
+    const TLNoAnswerAction &OnIdleTimeOut() const { return fOnIdleTimeOut; }
+    void SetOnIdleTimeOut(const TLNoAnswerAction &pEvent) { fOnIdleTimeOut = pEvent; }
     // True while OnHandshakeRcvd runs for the panel's answer to the handshake of a fall-back:
     // the panel still answers the link, but not the record the link gave up resending.
     bool FallBackAnswered() const { return fFallBackAnswered; }
+    // While OnAck, OnNak, OnHandshakeRcvd or OnRcvRec runs: the answer's first byte was read
+    // before the last frame went out, so the panel sent it before that frame reached it, and it
+    // answers an earlier one. Bytes read in one go are handed on one at a time, and a handler
+    // may send between them.
+    bool AnswerReadBeforeLastSend() const { return fReadBeforeLastSend; }
+    // With AnswerReadBeforeLastSend: the answer is byte for byte the last one read after a send,
+    // so whichever of the two is taken, the same answer is.
+    bool AnswerRepeatsLast() const { return fRepeatsLast; }
     const TLLogAction &OnRcvLogLine() const { return fInRec->OnRcvLogLine(); }
     void SetOnRcvLogLine(const TLLogAction &pEvent) { fInRec->SetOnRcvLogLine(pEvent); }
 
@@ -94,6 +107,10 @@ private:
     void AckReceived(const tInCommsRecord *Sender);
     void NakReceived(const tInCommsRecord *Sender);
     void PanelAnswered();
+    // Dates the answer just completed against the sends, and remembers it when it is fresh;
+    // pBytes is the answer as read (the lone byte, or the record's type and data).
+    void DateAnswer(const QString &pBytes);
+    quint64 PortSends() const;
     void ReceiveAfresh();
     void WriteFrame(const QString &pFrame);
     void SendOutRec();
@@ -118,4 +135,10 @@ private:
     // The last send was the handshake of a fall-back, and nothing has arrived since.
     bool fFallBackOutstanding = false;
     bool fFallBackAnswered = false;
+    TLNoAnswerAction fOnIdleTimeOut;
+    // The port's count of sends before the first byte of the answer being received was read.
+    quint64 fAnswerSendsBefore = 0;
+    bool fReadBeforeLastSend = false;
+    bool fRepeatsLast = false;
+    QString fLastFreshAnswer;
 };

@@ -31,6 +31,11 @@ tLAllCfgData::tLAllCfgData(const QString &pPropertyName, tPexCompoundProperty *p
     fMainVersion->SetOnChange(tPexOnChange::Bind(this, &tLAllCfgData::FirmwareVersionChange));
 }
 
+std::vector<tPexBaseProperty *> tLAllCfgData::Pages() const
+{
+    return {fDeviceSummary, fCustomPlaceNames, fSiteCfg, fPagingConfig, fCallerIDConfig};
+}
+
 QString tLAllCfgData::MainVersion() const
 {
     return fMainVersion->Value();

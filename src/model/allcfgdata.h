@@ -5,6 +5,7 @@
 #include "model/versionrange.h"
 
 #include <array>
+#include <vector>
 
 class tLCallerIDConfig;
 class tLCustomPlaceNames;
@@ -37,6 +38,8 @@ public:
     tLSiteConfig *SiteCfg() const { return fSiteCfg; }
     tLPagingConfig *PagingConfig() const { return fPagingConfig; }
     tLCallerIDConfig *CallerIDConfig() const { return fCallerIDConfig; }
+    // Every page, in transfer order; the firmware version is none.
+    std::vector<tPexBaseProperty *> Pages() const;
 
     QString MainVersion() const;
     // A text that differs from the present one switches the version-dependent records.

@@ -74,6 +74,11 @@ void tMainTransferHost::TransferStateChanged()
     fForm.UpdateCommandStates();
 }
 
+tUndoRedo *tMainTransferHost::UndoHistory()
+{
+    return &fForm.UndoRedo();
+}
+
 // --- the window's transfer commands and timers ----------------------------------------------
 
 void TMainForm::btnLoadAllFromPanelClick()

@@ -26,6 +26,7 @@ public:
     void SetConnectionStatus(const QString &pText) override;
     QString Translate(const QString &pText) override;
     void TransferStateChanged() override;
+    tUndoRedo *UndoHistory() override;
 
 private:
     TMainForm &fForm;

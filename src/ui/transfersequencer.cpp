@@ -4,6 +4,7 @@
 #include "comms/commsrecords.h"
 #include "comms/linkhandler.h"
 #include "comms/transferstatus.h"
+#include "framework/undoredo.h"
 #include "model/allcfgdata.h"
 #include "model/sitefile.h"
 #include "platform/messageservice.h"
@@ -100,6 +101,7 @@ void TTransferSequencer::Attach()
     fLink.SetOnRcvRec(TLCommAction::Bind(this, &TTransferSequencer::CommsHandlerRcvRec));
     fLink.SetOnNoAnswer(TLNoAnswerAction::Bind(this, &TTransferSequencer::CommsHandlerNoAnswer));
     fLink.SetOnTimeOutResend(TLNoAnswerAction::Bind(this, &TTransferSequencer::CommsHandlerTimeOutResend));
+    fLink.SetOnIdleTimeOut(TLNoAnswerAction::Bind(this, &TTransferSequencer::CommsHandlerIdleTimeOut));
     fPanel.SetOnClose(TNotifyEvent::Bind(this, &TTransferSequencer::PortClosed));
 }
 
@@ -136,12 +138,39 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
     } else {
         FLoadAll = pAll;
         FDataType = dtStartLoad;
+        fDirtyBefore = fSiteFile.IsDirty();
+        fVersionBefore = fSiteFile.MainVersion();
     }
     FDataRetry = 0;
     fFallBacks = 0;
+    fReconnects = 0;
+    fVersionTaken = false;
+    fPagesDone = false;
     fSender->Forget();
     fHost.TransferStateChanged();
     BeginTransfer();
+}
+
+void TTransferSequencer::KeepPagesOfLoad()
+{
+    // Kept once the version reply has switched the records it switches (zones 33 to 64 come and
+    // go with it): the firmware version is no page, and stays as the panel said.
+    fPagesBefore.Take(FLoadAll ? fSiteFile.AllCfgData()->Pages()
+                               : std::vector<tPexBaseProperty *>{fSiteFile.GetPage(fPage)});
+}
+
+void TTransferSequencer::PutBackPagesOfLoad()
+{
+    if (fPagesBefore.IsEmpty())
+        return;
+    {
+        // One step of the history takes the whole putting back.
+        tUndoGroup group(fHost.UndoHistory());
+        fPagesBefore.Restore();
+    }
+    // A version the load brought stays, and with it a change the file does not hold yet.
+    fSiteFile.SetIsDirty(fDirtyBefore || fSiteFile.MainVersion() != fVersionBefore);
+    fPagesBefore.Clear();
 }
 
 bool TTransferSequencer::SaveCanGo(bool pAll)
@@ -219,31 +248,26 @@ void TTransferSequencer::Finish()
     fSettling = false;
     fAfterSettling = nullptr;
     fSender->Forget();
+    fPagesBefore.Clear();
     // Nothing of an ended transfer may be sent again by a later retry or time-out.
     fLink.ForgetLastRecord();
     if (wasRunning)
         fHost.TransferStateChanged();
 }
 
-void TTransferSequencer::RetryTransfer(int n)
+void TTransferSequencer::RetryTransfer(int n, bool pUnaskedRecord)
 {
     // No transfer, nothing to retry: a NAK of the idle polling (or one still on its way after a
     // transfer ended) must not bring the status dialog back. The next poll asks again.
     if (FDataType == dtNone)
         return;
     if (fLink.Mode() == mIdle) {
-        ClosePort();
-        AutoHandshakeFlag = false;
-        // A link check whose answer was not yet acted on is asked again: no record goes before
-        // the panel said its link is fitted.
-        if (fAwaiting == tAwaiting::LinkCheck)
-            FCheckNVM = true;
-        BeginTransfer();
+        Reconnect();
         return;
     }
     FDataRetry = n;
     if (n > kMaxRetries) {
-        GiveUp(GiveUpText());
+        GiveUp(GiveUpText(), pUnaskedRecord);
         return;
     }
     if (fCopies > 1) {
@@ -262,8 +286,27 @@ void TTransferSequencer::RetryTransfer(int n)
         fLink.Retry();
 }
 
-void TTransferSequencer::GiveUp(const QString &pMessage)
+void TTransferSequencer::Reconnect()
 {
+    if (++fReconnects > kMaxReconnects) {
+        // The panel keeps refusing the link's fall-back, or falls silent, at the same point:
+        // more rounds would not change that.
+        GiveUp(GiveUpText());
+        return;
+    }
+    ClosePort();
+    AutoHandshakeFlag = false;
+    // A link check whose answer was not yet acted on is asked again: no record goes before the
+    // panel said its link is fitted.
+    if (fAwaiting == tAwaiting::LinkCheck)
+        FCheckNVM = true;
+    BeginTransfer();
+}
+
+void TTransferSequencer::GiveUp(const QString &pMessage, bool pOutOfStep)
+{
+    if (pOutOfStep && Loading())
+        PutBackPagesOfLoad();
     // The state goes first: NAKs that arrive while the message is open find no transfer to give
     // up again, and the closed port brings no more of them.
     fCommsCancel = true;
@@ -335,7 +378,8 @@ void TTransferSequencer::NVMLinkReply(const QString &pData)
 
 void TTransferSequencer::StatusCancel()
 {
-    Finish();
+    // The sheet shows what the cancelled load took, as after any other end.
+    EndLoadSave();
 }
 
 void TTransferSequencer::SendCheckNVM()
@@ -460,16 +504,37 @@ void TTransferSequencer::TakeVersion()
     fAwaiting = tAwaiting::Nothing;
     if (FDataType == dtNone)
         return;
+    // Only the first version reply is a step on: the ones after reconnects ask again what was
+    // already known.
+    if (!fVersionTaken) {
+        MovedOn();
+        if (Loading())
+            KeepPagesOfLoad();
+    }
+    fVersionTaken = true;
     fStrays = 0;
     fAwaiting = tAwaiting::Records;
-    if (!StartState() && fSender->Holds())
+    if (fPagesDone) {
+        // The pages had nothing left when the line went down: asking them again would start
+        // them over.
+        Close();
+    } else if (!StartState() && fSender->Holds()) {
         fSender->Resend();
-    else
+    } else {
         Advance();
+    }
+}
+
+void TTransferSequencer::MovedOn()
+{
+    fFallBacks = 0;
+    fReconnects = 0;
+    fStrays = 0;
 }
 
 void TTransferSequencer::Close()
 {
+    fPagesDone = true;
     fAwaiting = tAwaiting::Closing;
     fSender->Forget();
     // The link's last record, so its time-outs resend this handshake.
@@ -478,16 +543,31 @@ void TTransferSequencer::Close()
 
 void TTransferSequencer::OutOfStep()
 {
-    // Nothing the transfer asked is unanswered, so this answers a request already answered:
-    // some record went, or was taken, under another request's answer.
-    GiveUp(GiveUpText());
+    // Some record went, or was taken, under another request's answer.
+    GiveUp(GiveUpText(), true);
+}
+
+bool TTransferSequencer::AnsweredBeforeAsked()
+{
+    if (FDataType == dtNone || !fLink.AnswerReadBeforeLastSend())
+        return false;
+    // The panel sent two answers before the frame that followed the first reached it. An answer
+    // sent twice at once, or the answers to the copies being settled, take nothing from the
+    // records; two different answers while the records go leave unknown which was this record's.
+    if (!fSettling && !fLink.AnswerRepeatsLast() && (fAwaiting == tAwaiting::Records || Closing()))
+        OutOfStep();
+    else
+        Stray();
+    return true;
 }
 
 // --- link events ----------------------------------------------------------------------------
 
 void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 {
-    if (Closing()) {
+    if (AnsweredBeforeAsked()) {
+        // Dropped, or the transfer given up.
+    } else if (Closing()) {
         OutOfStep();
     } else if (FDataType != dtNone && (fSettling || fAwaiting != tAwaiting::Records || Loading())) {
         // Nothing here asked for an acknowledgement: it answers a copy already answered, no
@@ -495,8 +575,7 @@ void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
         // of the request's type answers.
         Stray();
     } else {
-        fFallBacks = 0;
-        fStrays = 0;
+        MovedOn();
         fSender->Forget();
         Answered([this] { Advance(); });
     }
@@ -505,6 +584,8 @@ void TTransferSequencer::CommsHandlerAck(const tInCommsRecord *)
 
 void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 {
+    if (AnsweredBeforeAsked())
+        return;
     if (Closing()) {
         OutOfStep();
         return;
@@ -524,6 +605,10 @@ void TTransferSequencer::CommsHandlerHandshakeRcvd(const tInCommsRecord *)
         // The idle polling: every handshake reply reads the version again (or sends the
         // program-link check a cancelled save left to do).
         ConnectionSteps();
+    } else if (fLink.AnswerReadBeforeLastSend()) {
+        // It answers a handshake sent before the last frame, not that frame. Handshakes take no
+        // record, so this one shows nothing out of step.
+        Stray();
     } else if (fSettling) {
         // Any handshake now out went after every copy of the request (the link's fall-back one
         // too), so its reply follows all their answers.
@@ -588,7 +673,7 @@ void TTransferSequencer::Stray()
     if (FDataType == dtNone)
         return;
     if (++fStrays > kMaxRetries)
-        GiveUp(GiveUpText());
+        GiveUp(GiveUpText(), true);
 }
 
 void TTransferSequencer::CommsHandlerTimeOutResend()
@@ -597,6 +682,14 @@ void TTransferSequencer::CommsHandlerTimeOutResend()
     // the link resends is no copy of the request.
     if (fCopies > 0 && fLink.LastRecordType() != kHandshakeType)
         ++fCopies;
+}
+
+void TTransferSequencer::CommsHandlerIdleTimeOut()
+{
+    // The link is idle, where it resends nothing, and the panel fell silent: the transfer would
+    // wait for ever. It reconnects, as after a refused fall-back.
+    if (FDataType != dtNone && fLink.Mode() == mIdle && !fHost.EventLogSheetActive())
+        Reconnect();
 }
 
 void TTransferSequencer::CommsHandlerNoAnswer()
@@ -611,6 +704,10 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
     if (fHost.StatusCancelled()) {
         EndLoadSave();
         fHost.ClearStatusCancelled();
+        return;
+    }
+    if (AnsweredBeforeAsked()) {
+        AutoHandshakeFlag = true;
         return;
     }
     if (Closing()) {
@@ -632,8 +729,7 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         // before the link check or skip a record, and a 'B' would ask about the link unasked.
         Stray();
     } else if (answers == tAwaiting::LinkCheck) {
-        fFallBacks = 0;
-        fStrays = 0;
+        MovedOn();
         Answered([this, data = pRecord->Data()] { NVMLinkReply(data); });
     } else {
         const QString data = pRecord->Data();
@@ -645,17 +741,15 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             return;
         }
         if (answers == tAwaiting::Version) {
-            fFallBacks = 0;
             Answered([this] { TakeVersion(); });
         } else if (taken) {
-            fFallBacks = 0;
-            fStrays = 0;
+            MovedOn();
             fSender->Forget();
             Answered([this] { Advance(); });
         } else if (FDataType != dtNone) {
             // A copy of the answer last taken too: with no copy of the request known to be out it
             // shows the panel answering more than it was asked, which dropping it would hide.
-            RetryTransfer(FDataRetry + 1);
+            RetryTransfer(FDataRetry + 1, true);
         }
     }
     AutoHandshakeFlag = true;

@@ -2,6 +2,7 @@
 
 #include "comms/recordsender.h"
 #include "framework/lifetime.h"
+#include "framework/valuesnapshot.h"
 #include "model/record.h"
 
 #include <QChar>
@@ -16,6 +17,7 @@ class TLCommsHandler;
 class TLumetraSiteFileNew;
 class tInCommsRecord;
 class tTransferStatus;
+class tUndoRedo;
 
 enum TDataType { dtNone, dtStartSave, dtContinueSave, dtStartLoad, dtContinueLoad };
 
@@ -43,6 +45,8 @@ public:
     virtual QString Translate(const QString &pText) = 0;
     // A transfer began or ended.
     virtual void TransferStateChanged() = 0;
+    // The history that records the window's changes; none while there is no history.
+    virtual tUndoRedo *UndoHistory() = 0;
 };
 
 // The transfers between the PC and the panel: the link records that open one (handshake,
@@ -62,7 +66,18 @@ public:
 // goes until a handshake sent after every copy is answered; the answers in between are dropped.
 // A panel that answers once more than it was asked cannot be told apart answer by answer, but its
 // extra answer is still on its way at the end: the transfer succeeds only when the closing
-// handshake's reply comes before any other answer.
+// handshake's reply comes before any other answer. An answer read before the last frame went out
+// was sent before that frame reached the panel, so it answers an earlier one: it is dropped, and
+// where it differs from the answer just taken from the same read, which of the two was this
+// request's cannot be told, and the transfer is given up.
+//
+// A load given up because the panel answered out of step puts back every page it loaded, as they
+// were before it began: records may have been taken under another's number. One given up on
+// silence or a lost line, or cancelled, keeps what it took; each record taken is its own.
+//
+// Whatever the transfer waits on has a time-out: the link resends and then falls back to idle,
+// and the transfer reconnects when the panel refuses the fall-back or falls silent while the link
+// is idle, but a bounded number of times before it moves on again.
 class TTransferSequencer : public tLifetime
 {
 public:
@@ -71,6 +86,9 @@ public:
     // first sends the record again, the last gives up. A panel that answers the handshake but
     // never that record would otherwise keep the transfer going for ever.
     static constexpr int kMaxFallBacks = 2;
+    // Reconnects while the transfer waits on one answer (a refused fall-back, silence while the
+    // link is idle); the next such failure gives up.
+    static constexpr int kMaxReconnects = 2;
     static constexpr int kVerdictTicks = 2;
 
     TTransferSequencer(tTransferHost &pHost, TLCommsHandler &pLink, TCommsPanel &pPanel,
@@ -84,7 +102,8 @@ public:
     void StartLoadSave(bool pAll, tStatusEntryType pMode);
     void BeginTransfer();
     void EndLoadSave();
-    void RetryTransfer(int n);
+    // pUnaskedRecord: the retry is for a record no page takes, which shows the panel out of step.
+    void RetryTransfer(int n, bool pUnaskedRecord = false);
     void NVMLinkReply(const QString &pData);
     void StatusCancel();
     bool Running() const { return FDataType != dtNone; }
@@ -98,6 +117,8 @@ public:
     void CommsHandlerNoAnswer();
     // The link sent its last record again after an input time-out.
     void CommsHandlerTimeOutResend();
+    // A send made while the link was idle met silence.
+    void CommsHandlerIdleTimeOut();
 
     // --- connection -----------------------------------------------------------------------
     void MarkLinkAlive();
@@ -112,6 +133,7 @@ public:
     bool SaveAll() const { return FSaveAll; }
     int DataRetry() const { return FDataRetry; }
     int FallBacks() const { return fFallBacks; }
+    int Reconnects() const { return fReconnects; }
     bool CheckNVM() const { return FCheckNVM; }
     void SetCheckNVM(bool pValue) { FCheckNVM = pValue; }
     bool CommsCancel() const { return fCommsCancel; }
@@ -143,8 +165,19 @@ private:
     void Settled();
     // The pages are done: the handshake whose reply ends the transfer goes.
     void Close();
-    // An answer came while the closing handshake was out: the transfer is given up.
+    // The panel answered out of step (an answer while the closing handshake was out, or one that
+    // cannot be paired with its request): the transfer is given up.
     void OutOfStep();
+    // An answer read before the last send: dropped, or the transfer given up when it differs from
+    // the one just taken. Answers False for any other answer.
+    bool AnsweredBeforeAsked();
+    // The transfer got past where it was: the counts of what went wrong meanwhile start again.
+    void MovedOn();
+    // Closes the port and begins the connection steps again, within the bound.
+    void Reconnect();
+    // The pages a load puts back when it gives up out of step.
+    void KeepPagesOfLoad();
+    void PutBackPagesOfLoad();
     bool Loading() const { return FDataType == dtStartLoad || FDataType == dtContinueLoad; }
     // The closing handshake is out: any answer but its reply is one more than was asked for.
     bool Closing() const { return FDataType != dtNone && fAwaiting == tAwaiting::Closing; }
@@ -154,8 +187,9 @@ private:
     void SendAwaitedAgain();
     // A reply that answers nothing outstanding: dropped, and counted against the transfer.
     void Stray();
-    // Ends the transfer as abandoned: link idle, port closed (the idle polling opens it again).
-    void GiveUp(const QString &pMessage);
+    // Ends the transfer as abandoned: link idle, port closed (the idle polling opens it again). A
+    // load given up out of step puts its pages back first.
+    void GiveUp(const QString &pMessage, bool pOutOfStep = false);
     // Closes the port as this object's own step, which is no loss of the port.
     void ClosePort();
     void PortClosed(void *Sender);
@@ -203,4 +237,15 @@ private:
     bool fClosingPort = false;
     // Answered fall-backs since the transfer last moved on.
     int fFallBacks = 0;
+    // Reconnects since the transfer last moved on.
+    int fReconnects = 0;
+    // The version reply of this transfer was taken: a later one, after a reconnect, is no step on.
+    bool fVersionTaken = false;
+    // The pages are done: after a reconnect, the closing handshake goes again.
+    bool fPagesDone = false;
+    // The pages of a load as they were before its first record, and whether the site was
+    // modified before the load began.
+    tValueSnapshot fPagesBefore;
+    bool fDirtyBefore = false;
+    QString fVersionBefore;
 };

@@ -440,3 +440,56 @@ TEST_F(LinkTest, TheAnswerToAFallBackHandshakeIsToldApart)
     EXPECT_EQ(sim.frameTypes(), "ABBBBAA");
     EXPECT_FALSE(handler.FallBackAnswered());
 }
+
+// Answers read in one go, the owner sending from the first one's event: each later answer of that
+// read was on the line before the send, and is told so, with whether it repeats the first byte for
+// byte. The next read is after the send.
+TEST_F(LinkTest, AnAnswerReadBeforeTheLastSendIsToldApart)
+{
+    connect();
+    const auto dated = [this](const QString &pWhat) {
+        return pWhat + (handler.AnswerReadBeforeLastSend() ? (handler.AnswerRepeatsLast() ? " earlier, repeat" : " earlier")
+                                                           : " after");
+    };
+    handler.SetOnAck([&](const tInCommsRecord *) {
+        trace << dated("ack");
+        if (trace.size() == 1)
+            handler.SendRecord(u'B', QString());
+    });
+    handler.SetOnNak([&](const tInCommsRecord *) { trace << dated("nak"); });
+    handler.SetOnRcvRec([&](const tInCommsRecord *r) { trace << dated(QStringLiteral("rec %1").arg(r->RecordType())); });
+    // ACK, the same ACK, a NAK and a record in one write, then the answer to 'B' on its own.
+    sim.script(Reply::Silence);
+    sim.sendBytes(QByteArray("\x06\x06\x15", 3) + PanelSimulator::panelRecord('B', QByteArray(1, 1)));
+    ASSERT_TRUE(waitTrace("rec B earlier"));
+    sim.sendRecord('B', QByteArray(1, 1));
+    ASSERT_TRUE(waitTrace("rec B after"));
+    EXPECT_EQ(trace, (QStringList{"ack after", "ack earlier, repeat", "nak earlier", "rec B earlier", "rec B after"}));
+}
+
+// A send made while the link is idle meets silence: the link resends nothing there, and tells its
+// owner, unless that send was the fall-back's handshake, whose silence is the panel's silence.
+TEST_F(LinkTest, SilenceWhileIdleIsReported)
+{
+    connect();
+    shortenTimeOut();
+    int idle = 0;
+    int silent = 0;
+    handler.SetOnIdleTimeOut([&] { ++idle; });
+    handler.SetOnNoAnswer([&] { ++silent; });
+    // 'B' and its resends unanswered; the fall-back handshake is answered with a lone ACK.
+    sim.script(Reply::Silence, 4);
+    sim.script(Reply::Ack);
+    handler.SendRecord(u'B', QString());
+    ASSERT_TRUE(waitUntil([&] { return idle > 0; }));
+    EXPECT_EQ(silent, 0);
+    EXPECT_EQ(handler.Mode(), mIdle);
+    // A handshake sent while idle, unanswered.
+    sim.script(Reply::Silence);
+    handler.SendRecord(u'A', QString());
+    ASSERT_TRUE(waitUntil([&] { return idle > 1; }));
+    runFor(3 * kTimeOutMs);
+    EXPECT_EQ(idle, 2);
+    EXPECT_EQ(silent, 0);
+    EXPECT_EQ(sim.frameTypes(), "ABBBBAA");
+}

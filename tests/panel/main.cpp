@@ -72,14 +72,18 @@ std::optional<FrameRule> parseFrames(const QString &text)
 }
 
 // What the panel does with a frame a rule matches. Drop: the frame and the link's three resends
-// of it go unanswered, and the handshake the link then falls back with is refused.
+// of it go unanswered, and the handshake the link then falls back with is refused. Silent: the
+// same, but the fall-back is answered. Stall: the same, but the fall-back gets the frame's late
+// answer, and from then on nothing is answered. Again: the frame is answered, and once more
+// ahead of the next frame's answer.
 struct Action
 {
-    enum Kind { Late, Twice, Nak, Drop } kind = Late;
+    enum Kind { Late, Twice, Again, Nak, Drop, Silent, Stall } kind = Late;
     int ms = 0;
 };
 
-// "FRAMES:ACTION", the action a number of ms (late), "twice", "nak" or "drop".
+// "FRAMES:ACTION", the action a number of ms (late), "twice", "again", "nak", "drop", "silent"
+// or "stall".
 std::optional<std::pair<FrameRule, Action>> parseRule(const QString &text)
 {
     const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
@@ -88,12 +92,14 @@ std::optional<std::pair<FrameRule, Action>> parseRule(const QString &text)
         return std::nullopt;
     const QString what = text.mid(colon + 1);
     Action action;
-    if (what == QLatin1String("twice")) {
-        action.kind = Action::Twice;
-    } else if (what == QLatin1String("nak")) {
-        action.kind = Action::Nak;
-    } else if (what == QLatin1String("drop")) {
-        action.kind = Action::Drop;
+    const std::pair<const char *, Action::Kind> named[] = {
+        {"twice", Action::Twice}, {"again", Action::Again}, {"nak", Action::Nak},
+        {"drop", Action::Drop},   {"silent", Action::Silent}, {"stall", Action::Stall},
+    };
+    const auto name = std::find_if(std::cbegin(named), std::cend(named),
+                                   [&](const auto &each) { return what == QLatin1String(each.first); });
+    if (name != std::cend(named)) {
+        action.kind = name->second;
     } else {
         bool ok = false;
         action.ms = what.toInt(&ok);
@@ -112,6 +118,9 @@ void apply(panel_sim::PanelSimulator &panel, const Action &action)
     case Action::Twice:
         panel.script(panel_sim::Reply::Twice);
         break;
+    case Action::Again:
+        panel.script(panel_sim::Reply::TwiceApart);
+        break;
     case Action::Nak:
         panel.script(panel_sim::Reply::Nak);
         break;
@@ -119,7 +128,18 @@ void apply(panel_sim::PanelSimulator &panel, const Action &action)
         panel.script(panel_sim::Reply::Silence, 4);
         panel.script(panel_sim::Reply::Nak);
         break;
+    case Action::Silent:
+    case Action::Stall:
+        panel.script(panel_sim::Reply::Silence, 4);
+        break;
     }
+}
+
+// The frames after the one an action matched that the action still answers: the link's three
+// resends and its fall-back handshake.
+int framesCovered(const Action &action)
+{
+    return action.kind == Action::Drop || action.kind == Action::Silent || action.kind == Action::Stall ? 4 : 0;
 }
 
 const char *noteOf(const Action &action)
@@ -127,8 +147,11 @@ const char *noteOf(const Action &action)
     switch (action.kind) {
     case Action::Late: return " late";
     case Action::Twice: return " answered twice";
+    case Action::Again: return " answered, and again later";
     case Action::Nak: return " refused";
-    case Action::Drop: return " dropped out";
+    case Action::Drop:
+    case Action::Silent:
+    case Action::Stall: return " dropped out";
     }
     return "";
 }
@@ -170,15 +193,24 @@ int main(int argc, char **argv)
                                          QStringLiteral("Answer frames of a type twice, having been asked once: "
                                                         "TYPE[NUMBER], e.g. I5 (repeatable)."),
                                          QStringLiteral("frames"));
+    const QCommandLineOption dropOption(
+        QStringLiteral("drop"),
+        QStringLiteral("Never answer frames of a type: each time one comes, it and the link's three resends go "
+                       "unanswered and the handshake the link falls back with is refused: TYPE[NUMBER], e.g. J2 "
+                       "(repeatable)."),
+        QStringLiteral("frames"));
     const QCommandLineOption thenOption(
         QStringLiteral("then"),
         QStringLiteral("One step of a sequence: the first frame that matches after the step before is answered "
-                       "as said, TYPE[NUMBER]:ACTION with ACTION a delay in ms, twice, nak, or drop (that frame "
-                       "and the link's three resends go unanswered, and the handshake it falls back with is "
-                       "refused); e.g. --then J2:drop --then '\\:4500' --then A:drop (repeatable, in order)."),
+                       "as said, TYPE[NUMBER]:ACTION with ACTION a delay in ms, twice (at once), again (once more "
+                       "ahead of the next frame's answer), nak, drop (that frame and the link's three resends go "
+                       "unanswered, and the handshake it falls back with is refused), silent (the same, but the "
+                       "fall-back is answered) or stall (the same, but the fall-back gets the frame's late answer, "
+                       "and from then on the panel answers nothing); e.g. --then J2:drop --then '\\:4500' --then "
+                       "A:drop (repeatable, in order)."),
         QStringLiteral("step"));
     parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption, lateOption, nakOption,
-                       twiceOption, thenOption});
+                       twiceOption, dropOption, thenOption});
     parser.process(app);
 
     bool ok = false;
@@ -198,13 +230,19 @@ int main(int argc, char **argv)
         }
         rules << *rule;
     }
-    for (const QString &text : parser.values(twiceOption)) {
-        const std::optional<FrameRule> frames = parseFrames(text);
-        if (!frames) {
-            std::fprintf(stderr, "panel-sim: bad --twice frames %s\n", qPrintable(text));
-            return 2;
+    // The options that name frames alone, and what is done with them.
+    const std::pair<const QCommandLineOption *, Action::Kind> frameOptions[] = {{&twiceOption, Action::Twice},
+                                                                                 {&dropOption, Action::Drop}};
+    for (const auto &[option, kind] : frameOptions) {
+        for (const QString &text : parser.values(*option)) {
+            const std::optional<FrameRule> frames = parseFrames(text);
+            if (!frames) {
+                std::fprintf(stderr, "panel-sim: bad --%s frames %s\n", qPrintable(option->names().constFirst()),
+                             qPrintable(text));
+                return 2;
+            }
+            rules << std::make_pair(*frames, Action{kind, 0});
         }
-        rules << std::make_pair(*frames, Action{Action::Twice, 0});
     }
     for (const QString &text : parser.values(thenOption)) {
         const auto step = parseRule(text);
@@ -235,23 +273,40 @@ int main(int argc, char **argv)
         log = {"Panel simulator event log", "No events"};
     panel.setLogLines(log);
     int frames = 0;
-    // Frames the last drop-out leaves unanswered, its own included; none is taken for a step.
-    int dropping = 0;
+    // The frames after a drop-out's own that it still answers; none is taken for a step.
+    int covered = 0;
+    // The drop-out under way, and the frame whose late answer a stall gives its fall-back.
+    Action dropOut;
+    panel_sim::PcFrame stalled;
     panel.onFrame = [&](const panel_sim::PcFrame &frame) {
         const auto rule = std::find_if(rules.cbegin(), rules.cend(),
                                        [&](const auto &each) { return each.first.matches(frame); });
         const char *note = "";
-        if (dropping > 0) {
-            note = --dropping > 0 ? " dropped out" : " refused";
+        if (covered > 0) {
+            note = " dropped out";
+            if (--covered == 0) {
+                // The fall-back handshake.
+                note = dropOut.kind == Action::Drop ? " refused" : " answered";
+                if (dropOut.kind == Action::Stall) {
+                    panel.answerNow(stalled);
+                    panel.setMuted(true);
+                    note = " answered late, and the panel stalls";
+                }
+            }
+        } else if (panel.muted()) {
+            note = " stalled";
         } else if (!steps.isEmpty() && steps.first().first.matches(frame)) {
             const Action action = steps.takeFirst().second;
             apply(panel, action);
             note = noteOf(action);
-            if (action.kind == Action::Drop)
-                dropping = 4;
+            dropOut = action;
+            stalled = frame;
+            covered = framesCovered(action);
         } else if (rule != rules.cend()) {
             apply(panel, rule->second);
             note = noteOf(rule->second);
+            dropOut = rule->second;
+            covered = framesCovered(rule->second);
         } else if (nakEvery > 0 && ++frames % nakEvery == 0) {
             panel.script(panel_sim::Reply::Nak);
             note = " refused";

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace panel_sim {
 
 namespace {
@@ -160,15 +162,35 @@ void PanelSimulator::receive(const QByteArray &bytes)
                 onFrame(m_current);
             if (!m_lateness.isEmpty())
                 m_answerDue = m_current.ms + m_lateness.takeFirst();
-            answer(m_current);
+            answer(m_current, std::exchange(m_again, QByteArray()));
             m_answerDue = 0;
             break;
         }
     }
 }
 
-void PanelSimulator::answer(const PcFrame &frame)
+void PanelSimulator::setMuted(bool muted)
 {
+    m_muted = muted;
+    if (muted) {
+        m_logMode = false;
+        m_logTimer->stop();
+    }
+}
+
+void PanelSimulator::answerNow(const PcFrame &frame)
+{
+    if (frame.checksumOK)
+        keep(frame);
+    const QByteArray bytes = answerTo(frame, Reply::Normal);
+    if (!bytes.isEmpty())
+        send(bytes);
+}
+
+void PanelSimulator::answer(const PcFrame &frame, const QByteArray &lead)
+{
+    if (m_muted)
+        return;
     const Reply reply = m_script.isEmpty() ? Reply::Normal : m_script.takeFirst();
     if (frame.checksumOK && reply != Reply::Nak && reply != Reply::Silence && reply != Reply::HangUp)
         keep(frame);
@@ -179,11 +201,14 @@ void PanelSimulator::answer(const PcFrame &frame)
     QByteArray bytes = answerTo(frame, reply);
     if (reply == Reply::AckFirst)
         bytes.prepend(kACK);
+    // In the same write: two writes may reach the program in two reads.
+    bytes.prepend(lead);
     if (bytes.isEmpty())
         return;
-    send(bytes);
-    if (reply == Reply::Twice)
-        send(bytes);
+    // Twice goes in one write: two writes may reach the program in two reads.
+    send(reply == Reply::Twice ? bytes + bytes : bytes);
+    if (reply == Reply::TwiceApart)
+        m_again = bytes;
 }
 
 QByteArray PanelSimulator::answerTo(const PcFrame &frame, Reply reply)

@@ -34,7 +34,9 @@ enum class Reply {
     Truncated,   // the normal record without its last byte, the rest never sent
     HangUp,      // the line goes away (hangUp())
     AckFirst,    // a lone ACK, then the normal answer
-    Twice,       // the normal answer, sent twice
+    Twice,       // the normal answer twice, in one write
+    TwiceApart,  // the normal answer, and once more when the next frame comes, ahead of its answer
+                 // and in one write with it
 };
 
 // The panel's side of the link, written from the protocol: it answers the handshake 'A' with a
@@ -78,11 +80,20 @@ public:
     void releaseLate();
     bool holdsAnswers() const { return !m_held.isEmpty(); }
 
+    // A muted panel reads every frame and answers none, takes no record and sends no log, as a
+    // panel that stalled; unmuted it answers again from the next frame on.
+    void setMuted(bool muted);
+    bool muted() const { return m_muted; }
+    // Takes frame and sends the answer it would normally get, now: a late answer.
+    void answerNow(const PcFrame &frame);
+
     // The line goes away, as a pulled cable or a panel switched off: whatever the panel was
     // still sending is lost. comeBack() brings a new line on the same port; the store stays.
     void hangUp();
     bool comeBack();
 
+    // Sends bytes of the panel's own at once (a lone ACK, say).
+    void sendBytes(const QByteArray &bytes) { send(bytes); }
     // Sends a record of the panel's own at once.
     void sendRecord(quint8 type, const QByteArray &data);
     // A record as the panel frames it: type, length, data, checksum.
@@ -104,7 +115,8 @@ private:
     enum class State { WaitSOH, Type, Length, Data, Checksum };
 
     void receive(const QByteArray &bytes);
-    void answer(const PcFrame &frame);
+    // pLead goes ahead of the answer: an earlier answer sent once more.
+    void answer(const PcFrame &frame, const QByteArray &lead);
     // The bytes that answer frame as reply says; none for silence and for 'V', which starts
     // the log.
     QByteArray answerTo(const PcFrame &frame, Reply reply);
@@ -145,6 +157,9 @@ private:
     };
     QList<Held> m_held;
     std::unique_ptr<QTimer> m_dueTimer;
+    bool m_muted = false;
+    // The answer that TwiceApart sends again ahead of the next one.
+    QByteArray m_again;
 };
 
 } // namespace panel_sim

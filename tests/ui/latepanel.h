@@ -4,6 +4,7 @@
 // leave: the helpers of the tests of transfers with a busy or out-of-step panel.
 
 #include "transferfixture.h"
+#include "uifixture.h"
 
 #include <functional>
 #include <optional>
@@ -139,6 +140,20 @@ protected:
     QStringList OnlyTheNewQuestion() const
     {
         return {QStringLiteral("This will clear the current setup. Do you wish to continue?")};
+    }
+    // A Save All whose frames began at pFrom wrote every record once, in order, and the panel
+    // holds the site; a Load All took the panel's whole configuration. No message came but the
+    // question of the new setup before a load.
+    void ExpectWhole(bool pSave, qsizetype pFrom)
+    {
+        if (pSave) {
+            EXPECT_EQ(WritesReceived(Sim.frames().mid(pFrom)), WritesOfModel());
+            EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+            EXPECT_EQ(Messages.texts(), QStringList());
+        } else {
+            EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+            EXPECT_EQ(Messages.texts(), OnlyTheNewQuestion());
+        }
     }
 };
 
