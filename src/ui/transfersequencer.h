@@ -77,7 +77,7 @@ public:
 //
 // Whatever the transfer waits on has a time-out: the link resends and then falls back to idle,
 // and the transfer reconnects when the panel refuses the fall-back or falls silent while the link
-// is idle, but a bounded number of times before it moves on again.
+// is idle, a bounded number of times without getting past the answer it waits on.
 class TTransferSequencer : public tLifetime
 {
 public:
