@@ -170,7 +170,6 @@ void TTransferSequencer::PutBackPagesOfLoad()
     }
     // A version the load brought stays, and with it a change the file does not hold yet.
     fSiteFile.SetIsDirty(fDirtyBefore || fSiteFile.MainVersion() != fVersionBefore);
-    fPagesBefore.Clear();
 }
 
 bool TTransferSequencer::SaveCanGo(bool pAll)

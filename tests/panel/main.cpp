@@ -125,12 +125,11 @@ void apply(panel_sim::PanelSimulator &panel, const Action &action)
         panel.script(panel_sim::Reply::Nak);
         break;
     case Action::Drop:
-        panel.script(panel_sim::Reply::Silence, 4);
-        panel.script(panel_sim::Reply::Nak);
+        panel.dropOut(panel_sim::Reply::Nak);
         break;
     case Action::Silent:
     case Action::Stall:
-        panel.script(panel_sim::Reply::Silence, 4);
+        panel.dropOut(panel_sim::Reply::Normal);
         break;
     }
 }

@@ -69,6 +69,12 @@ void PanelSimulator::script(Reply reply, int frames)
         m_script.append(reply);
 }
 
+void PanelSimulator::dropOut(Reply fallBack)
+{
+    script(Reply::Silence, 4);
+    script(fallBack);
+}
+
 void PanelSimulator::answerLate(int ms, int frames)
 {
     for (int i = 0; i < frames; ++i)

@@ -73,6 +73,9 @@ public:
     void setSplitWrites(int pieces, int gapMs = 30);
     // The next frames are answered so, one reply per frame, then Normal again.
     void script(Reply reply, int frames = 1);
+    // The frame coming now and the link's three resends of it go unanswered, and the handshake
+    // the link then falls back with gets fallBack (Nak refuses it, Normal answers it).
+    void dropOut(Reply fallBack);
     // The answers to the next frames leave ms after their frame came, as a busy panel's do. Every
     // answer still leaves in the order its frame came, so one behind a late answer waits for it.
     void answerLate(int ms, int frames = 1);

@@ -76,11 +76,9 @@ private:
         if (Rounds == 0)
             Trace += 'X';
         ++Rounds;
-        fSim.script(Reply::Silence, 4);
-        if (fRefused < 0 || Rounds <= fRefused)
-            fSim.script(Reply::Nak);
-        else
-            fAnswering = true;
+        const bool refused = fRefused < 0 || Rounds <= fRefused;
+        fSim.dropOut(refused ? Reply::Nak : Reply::Normal);
+        fAnswering = !refused;
         // The three resends and the fall-back handshake.
         fCovered = 4;
     }
@@ -176,9 +174,8 @@ TEST_F(EndsByItself, SilenceWhileTheLinkIsIdleEndsTheTransfer)
             Sim.onFrame = [&](const PcFrame &pFrame) {
                 if (!record && row.frame(pFrame)) {
                     record = pFrame;
-                    Sim.script(Reply::Silence, 4);
-                    if (!row.lateAnswer)
-                        Sim.script(Reply::Ack);
+                    // The fall-back's answer: a lone ACK, or the record's late one (below).
+                    Sim.dropOut(row.lateAnswer ? Reply::Normal : Reply::Ack);
                     return;
                 }
                 if (!record || ++after < 4)

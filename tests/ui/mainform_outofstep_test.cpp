@@ -17,11 +17,7 @@ class OutOfStep : public LateReplies
 protected:
     // The panel leaves the frame it is reading and the link's three resends of it unanswered, and
     // refuses the handshake the link falls back with: the transfer reconnects.
-    void DropOut()
-    {
-        Sim.script(Reply::Silence, 4);
-        Sim.script(Reply::Nak);
-    }
+    void DropOut() { Sim.dropOut(Reply::Nak); }
     QStringList GaveUp() const { return OnlyTheNewQuestion() << kGiveUp; }
     // The panel holds the populated site; the window a new setup, unmodified, that already knows
     // the panel's firmware version, as the idle polling leaves it.
