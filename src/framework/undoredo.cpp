@@ -128,6 +128,21 @@ void tUndoRedo::Clear()
     Fire(fOnRedoChange, false);
 }
 
+tUndoRedo::tKept tUndoRedo::Keep() const
+{
+    return tKept{UndoStack, RedoStack, UndoCountStack, RedoCountStack};
+}
+
+void tUndoRedo::PutBack(tKept pKept)
+{
+    UndoStack = std::move(pKept.UndoStack);
+    RedoStack = std::move(pKept.RedoStack);
+    UndoCountStack = std::move(pKept.UndoCountStack);
+    RedoCountStack = std::move(pKept.RedoCountStack);
+    Fire(fOnUndoChange, CanUndo());
+    Fire(fOnRedoChange, CanRedo());
+}
+
 void tUndoRedo::SetGroupUndoActive(bool pValue)
 {
     fGroupUndoActive = pValue;

@@ -88,6 +88,19 @@ public:
     tUndoTab Redo();
     void Clear();
 
+    // The whole history, undo and redo sides, as it stands.
+    struct tKept
+    {
+        tUndoRedoStack UndoStack;
+        tUndoRedoStack RedoStack;
+        tUndoCountStack UndoCountStack;
+        tUndoCountStack RedoCountStack;
+    };
+    tKept Keep() const;
+    // Puts back a history kept earlier: the steps recorded since are gone from both sides, as
+    // when work that is undone whole (a load refused) must leave nothing to undo or redo.
+    void PutBack(tKept pKept);
+
     bool GroupUndoActive() const { return fGroupUndoActive; }
     // True opens a group that the following undoable actions join.
     void SetGroupUndoActive(bool pValue);

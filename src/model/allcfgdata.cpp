@@ -96,6 +96,14 @@ void tLAllCfgData::ResetSaveStatus()
     fMode = allIdle;
 }
 
+void tLAllCfgData::ForgetRequests()
+{
+    ResetSaveStatus();
+    // Resetting a page drops the request it has outstanding, the one of every part below it too.
+    for (int mode = allDeviceSummary; mode <= allCallerIDConfig; ++mode)
+        PageOf(tMode(mode))->ResetSaveStatus();
+}
+
 void tLAllCfgData::Enter(tMode pMode, bool pSave)
 {
     // A page starts from its first record, whatever an earlier transfer left.

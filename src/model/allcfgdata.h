@@ -59,6 +59,9 @@ public:
     tMode Mode() const { return fMode; }
 
     void ResetSaveStatus() override;
+    // No page waits on a reply any more, as after a transfer that ended however it did: a reply
+    // that comes after is taken by none, whichever page asked for it.
+    void ForgetRequests();
     // The firmware version reply '\' is taken at any time and only sets the version; any other
     // record goes to the pages in transfer order, and False when none takes it.
     bool LoadData(QChar RecType, const QString &RecData) override;

@@ -140,11 +140,14 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
         FDataType = dtStartLoad;
         fDirtyBefore = fSiteFile.IsDirty();
         fVersionBefore = fSiteFile.MainVersion();
+        if (const tUndoRedo *history = fHost.UndoHistory())
+            fHistoryBefore = history->Keep();
     }
     FDataRetry = 0;
     fFallBacks = 0;
     fReconnects = 0;
     fVersionTaken = false;
+    fLinkCheckTaken = false;
     fPagesDone = false;
     fSender->Forget();
     fHost.TransferStateChanged();
@@ -163,11 +166,11 @@ void TTransferSequencer::PutBackPagesOfLoad()
 {
     if (fPagesBefore.IsEmpty())
         return;
-    {
-        // One step of the history takes the whole putting back.
-        tUndoGroup group(fHost.UndoHistory());
-        fPagesBefore.Restore();
-    }
+    fPagesBefore.Restore();
+    // The load's steps lie beneath those of the putting back: undone, they would bring back the
+    // records just refused. The history goes back to where it stood before the load began.
+    if (tUndoRedo *history = fHost.UndoHistory(); history && fHistoryBefore)
+        history->PutBack(*std::move(fHistoryBefore));
     // A version the load brought stays, and with it a change the file does not hold yet.
     fSiteFile.SetIsDirty(fDirtyBefore || fSiteFile.MainVersion() != fVersionBefore);
 }
@@ -248,8 +251,11 @@ void TTransferSequencer::Finish()
     fAfterSettling = nullptr;
     fSender->Forget();
     fPagesBefore.Clear();
-    // Nothing of an ended transfer may be sent again by a later retry or time-out.
+    fHistoryBefore.reset();
+    // Nothing of an ended transfer may be sent again by a later retry or time-out, nor an answer
+    // to one of its requests taken by the page that asked.
     fLink.ForgetLastRecord();
+    fSiteFile.AllCfgData()->ForgetRequests();
     if (wasRunning)
         fHost.TransferStateChanged();
 }
@@ -299,6 +305,13 @@ void TTransferSequencer::Reconnect()
     // panel said its link is fitted.
     if (fAwaiting == tAwaiting::LinkCheck)
         FCheckNVM = true;
+    // A port that does not open again (a USB adapter that dropped away) would leave the transfer
+    // waiting with nothing sent, and the idle polling, which opens it once it is back, runs only
+    // when no transfer does.
+    if (!fHost.EventLogSheetActive() && !fPanel.OpenComms()) {
+        GiveUp(PortLostText() + QLatin1Char('\n') + fPanel.OpenFailure());
+        return;
+    }
     BeginTransfer();
 }
 
@@ -338,8 +351,12 @@ void TTransferSequencer::PortLost()
 {
     if (FDataType == dtNone || fPanel.IsOpen())
         return;
-    GiveUp(QStringLiteral("Error: serial port COM%1 was lost; the transfer did not complete")
-               .arg(fPanel.Port()));
+    GiveUp(PortLostText());
+}
+
+QString TTransferSequencer::PortLostText() const
+{
+    return QStringLiteral("Error: serial port COM%1 was lost; the transfer did not complete").arg(fPanel.Port());
 }
 
 void TTransferSequencer::Fail(const QString &pMessage)
@@ -585,11 +602,9 @@ void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 {
     if (AnsweredBeforeAsked())
         return;
-    if (Closing()) {
-        OutOfStep();
-        return;
-    }
-    // The refusal of a copy already answered. A link that fell back to idle meanwhile reconnects
+    // A refused closing handshake is a refusal like any other (noise on the frame): it goes again,
+    // or the link that fell back reconnects and sends it again. The refusal of a copy already
+    // answered. A link that fell back to idle meanwhile reconnects
     // as after any NAK.
     if (fSettling && fLink.Mode() != mIdle) {
         Stray();
@@ -705,6 +720,18 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         fHost.ClearStatusCancelled();
         return;
     }
+    const QChar type = pRecord->RecordType();
+    const tAwaiting answers = type == kCheckNVMType ? tAwaiting::LinkCheck
+                              : type == kVersionType ? tAwaiting::Version
+                                                     : tAwaiting::Records;
+    if (answers == tAwaiting::Records && !Loading()) {
+        // Only a load asks for records; one now (a late answer to a transfer that ended, say)
+        // answers nothing, and taken for the acknowledgement of the record out it would pass that
+        // record over.
+        Stray();
+        AutoHandshakeFlag = true;
+        return;
+    }
     if (AnsweredBeforeAsked()) {
         AutoHandshakeFlag = true;
         return;
@@ -719,16 +746,16 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         AutoHandshakeFlag = true;
         return;
     }
-    const QChar type = pRecord->RecordType();
-    const tAwaiting answers = type == kCheckNVMType ? tAwaiting::LinkCheck
-                              : type == kVersionType ? tAwaiting::Version
-                                                     : tAwaiting::Records;
-    if (answers != fAwaiting && (answers != tAwaiting::Records || FDataType != dtNone)) {
+    if (answers != fAwaiting) {
         // An earlier request's answer, or none at all: taking a version would start the pages
         // before the link check or skip a record, and a 'B' would ask about the link unasked.
         Stray();
     } else if (answers == tAwaiting::LinkCheck) {
-        MovedOn();
+        // Only its first answer gets the transfer further: one asked again after a reconnect
+        // must not let a panel that never lets the transfer on reconnect for ever.
+        if (!fLinkCheckTaken)
+            MovedOn();
+        fLinkCheckTaken = true;
         Answered([this, data = pRecord->Data()] { NVMLinkReply(data); });
     } else {
         const QString data = pRecord->Data();
@@ -745,7 +772,7 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             MovedOn();
             fSender->Forget();
             Answered([this] { Advance(); });
-        } else if (FDataType != dtNone) {
+        } else {
             // A copy of the answer last taken too: with no copy of the request known to be out it
             // shows the panel answering more than it was asked, which dropping it would hide.
             RetryTransfer(FDataRetry + 1, true);

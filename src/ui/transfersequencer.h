@@ -2,6 +2,7 @@
 
 #include "comms/recordsender.h"
 #include "framework/lifetime.h"
+#include "framework/undoredo.h"
 #include "framework/valuesnapshot.h"
 #include "model/record.h"
 
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 class TCommsPanel;
@@ -17,7 +19,6 @@ class TLCommsHandler;
 class TLumetraSiteFileNew;
 class tInCommsRecord;
 class tTransferStatus;
-class tUndoRedo;
 
 enum TDataType { dtNone, dtStartSave, dtContinueSave, dtStartLoad, dtContinueLoad };
 
@@ -66,14 +67,20 @@ public:
 // goes until a handshake sent after every copy is answered; the answers in between are dropped.
 // A panel that answers once more than it was asked cannot be told apart answer by answer, but its
 // extra answer is still on its way at the end: the transfer succeeds only when the closing
-// handshake's reply comes before any other answer. An answer read before the last frame went out
+// handshake's reply comes before any ACK or record. A refusal of that handshake is noise on its
+// frame, as on any other, and it goes again. An answer read before the last frame went out
 // was sent before that frame reached the panel, so it answers an earlier one: it is dropped, and
 // where it differs from the answer just taken from the same read, which of the two was this
 // request's cannot be told, and the transfer is given up.
 //
 // A load given up because the panel answered out of step puts back every page it loaded, as they
-// were before it began: records may have been taken under another's number. One given up on
-// silence or a lost line, or cancelled, keeps what it took; each record taken is its own.
+// were before it began, and the history with them: records may have been taken under another's
+// number, and no Undo or Redo may bring one back. One given up on silence or a lost line, or
+// cancelled, keeps what it took and its steps; each record taken is its own.
+//
+// However a transfer ends, every request it made is forgotten, the pages' too: an answer that
+// comes after it is taken by no page. A save asks for no record, so a record during a save is an
+// answer to nothing it asked.
 //
 // Whatever the transfer waits on has a time-out: the link resends and then falls back to idle,
 // and the transfer reconnects when the panel refuses the fall-back or falls silent while the link
@@ -165,21 +172,23 @@ private:
     void Settled();
     // The pages are done: the handshake whose reply ends the transfer goes.
     void Close();
-    // The panel answered out of step (an answer while the closing handshake was out, or one that
-    // cannot be paired with its request): the transfer is given up.
+    // The panel answered out of step (an ACK or record while the closing handshake was out, or
+    // one that cannot be paired with its request): the transfer is given up.
     void OutOfStep();
     // An answer read before the last send: dropped, or the transfer given up when it differs from
     // the one just taken. Answers False for any other answer.
     bool AnsweredBeforeAsked();
     // The transfer got past where it was: the counts of what went wrong meanwhile start again.
     void MovedOn();
-    // Closes the port and begins the connection steps again, within the bound.
+    // Closes the port and begins the connection steps again, within the bound. A port that does
+    // not open again ends the transfer as a lost one.
     void Reconnect();
     // The pages a load puts back when it gives up out of step.
     void KeepPagesOfLoad();
     void PutBackPagesOfLoad();
     bool Loading() const { return FDataType == dtStartLoad || FDataType == dtContinueLoad; }
-    // The closing handshake is out: any answer but its reply is one more than was asked for.
+    // The closing handshake is out: an ACK or record before its reply is one more than was asked
+    // for.
     bool Closing() const { return FDataType != dtNone && fAwaiting == tAwaiting::Closing; }
     // The step after the handshake reply: the program-link check, or the version request.
     void ConnectionSteps();
@@ -194,6 +203,7 @@ private:
     void ClosePort();
     void PortClosed(void *Sender);
     void PortLost();
+    QString PortLostText() const;
     void Fail(const QString &pMessage);
     void Finish();
     bool StartState() const { return FDataType == dtStartSave || FDataType == dtStartLoad; }
@@ -241,11 +251,14 @@ private:
     int fReconnects = 0;
     // The version reply of this transfer was taken: a later one, after a reconnect, is no step on.
     bool fVersionTaken = false;
+    // The same for the link check's answer: one asked again after a reconnect tells nothing new.
+    bool fLinkCheckTaken = false;
     // The pages are done: after a reconnect, the closing handshake goes again.
     bool fPagesDone = false;
-    // The pages of a load as they were before its first record, and whether the site was
-    // modified before the load began.
+    // The pages of a load as they were before its first record, the history as it was before the
+    // load began, and whether the site was modified then.
     tValueSnapshot fPagesBefore;
+    std::optional<tUndoRedo::tKept> fHistoryBefore;
     bool fDirtyBefore = false;
     QString fVersionBefore;
 };

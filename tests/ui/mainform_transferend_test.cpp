@@ -1,0 +1,284 @@
+// How a transfer ends and what it leaves: a load put back leaves no step that brings its records
+// back; an ended transfer leaves no request a late answer could still fill; one refusal at the end
+// fails no transfer; a port that does not open again, and a panel that answers only a repeated
+// link check, end the transfer with the message.
+
+#include "comms/commspanel.h"
+#include "latepanel.h"
+#include "model/custnames.h"
+
+#include <QFile>
+
+using namespace ui_testing;
+
+namespace {
+
+class TransferEnd : public LateReplies
+{
+protected:
+    // The panel holds the populated site; the window a new setup that already knows the panel's
+    // firmware version, as the idle polling leaves it.
+    void PanelHoldsTheSiteAtItsVersion()
+    {
+        PanelHoldsTheSite();
+        Site().SetMainVersion(QString::fromLatin1(Sim.store().firmwareVersion()));
+    }
+    void Start(QWidget *pSheet, bool pSave)
+    {
+        Show(pSheet ? pSheet : Form->tabComment());
+        Site().SetIsDirty(false);
+        if (pSave)
+            pSheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
+        else
+            pSheet ? Form->btnLoadFromPanelClick() : Form->btnLoadAllFromPanelClick();
+    }
+    PanelStore PageOfModel(int pPage) { return StoreOf(Site().GetPage(pPage), PanelStore()); }
+    void Reset()
+    {
+        Sim.onFrame = nullptr;
+        Sim.setMuted(false);
+        Messages.shown.clear();
+        Show(Form->tabComment());
+        PopulateSite();
+    }
+};
+
+// The first data frame of a transfer after pFrom: the closing handshake is the first 'A' after one.
+bool DataSent(const QList<PcFrame> &pFrames, qsizetype pFrom)
+{
+    return std::any_of(pFrames.cbegin() + pFrom, pFrames.cend(),
+                       [](const PcFrame &f) { return PanelStore::isWrite(f.type) || PanelStore::isRequest(f.type); });
+}
+
+// A load given up out of step puts its pages back, and the history as it was before the load: one
+// edit made before it is what Undo takes back, and Redo brings back, and no step of the load.
+TEST_F(TransferEnd, ALoadPutBackLeavesNoStepThatBringsItsRecordsBack)
+{
+    const struct
+    {
+        const char *what;
+        QWidget *sheet; // none: Load All
+    } rows[] = {
+        {"Load All", nullptr},
+        {"devices sheet", Form->tabDevices()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        PanelHoldsTheSiteAtItsVersion();
+        const PanelStore unedited = StoreOfModel();
+        Site().RVXCustNames()->Item(0)->SetName(QStringLiteral("Ward 7"));
+        const PanelStore edited = StoreOfModel();
+        ASSERT_NE(edited.differences(unedited), QStringList());
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (Asks(pFrame, 'I', 5))
+                Sim.script(Reply::TwiceApart);
+        };
+        Messages.expect(kGiveUp);
+        Start(row.sheet, false);
+        ASSERT_TRUE(WaitForEnd());
+        Sim.onFrame = nullptr;
+        ASSERT_EQ(Messages.texts().last(), kGiveUp);
+        EXPECT_EQ(StoreOfModel().differences(edited), QStringList());
+        EXPECT_FALSE(Site().IsDirty());
+
+        Form->ActionUndoExecute();
+        EXPECT_EQ(StoreOfModel().differences(unedited), QStringList()) << "undo took back the edit";
+        Form->ActionRedoExecute();
+        EXPECT_EQ(StoreOfModel().differences(edited), QStringList()) << "redo brought back the edit";
+        EXPECT_FALSE(Form->UndoRedo().CanRedo());
+        Reset();
+    }
+}
+
+// A groups load is cancelled while group 2's answer is on its way; that answer comes while a later
+// transfer of the zones sheet runs. No page takes it: a save goes on whole, even with zone 1 lost
+// on the line, and the groups stay as the cancelled load left them. A load meets a record no page
+// takes: it may end with the message and its zones put back, but takes no group either.
+TEST_F(TransferEnd, AnAnswerToACancelledLoadIsTakenByNoPageOfALaterTransfer)
+{
+    const struct
+    {
+        const char *what;
+        bool save;
+        bool zoneOneLost;
+    } rows[] = {
+        {"zones save, zone 1 lost", true, true},
+        {"zones save", true, false},
+        {"zones load", false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        PanelHoldsTheSite();
+        std::optional<PcFrame> groupTwo;
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (!groupTwo && Asks(pFrame, 'r', 2)) {
+                groupTwo = pFrame;
+                Sim.setMuted(true);
+            }
+        };
+        Start(Form->tabGroupConfig(), false);
+        ASSERT_TRUE(panel_sim::waitUntil([&] { return groupTwo.has_value(); }));
+        Messages.expect(TfrmStatus::kCancelQuestion, MessageButton::Yes);
+        Messages.expect(TfrmStatus::kAbortedMessage);
+        Status->btnCancelClick();
+        ASSERT_FALSE(Sequencer().Running());
+        Sim.setMuted(false);
+        Messages.shown.clear();
+
+        const PanelStore groups = PageOfModel(pIDGroupConfig);
+        const PanelStore zones = PageOfModel(pIDZoneConfig);
+        const PanelStore site = StoreOfModel();
+        bool sent = false;
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (!sent && (Writes(pFrame, 'u', 1) || Asks(pFrame, 't', 1))) {
+                sent = true;
+                Sim.answerNow(*groupTwo);
+                if (row.zoneOneLost)
+                    Sim.script(Reply::Silence);
+            }
+        };
+        if (!row.save)
+            Messages.allowUnscripted(); // the last row
+        Start(Form->tabZoneCfg(), row.save);
+        ASSERT_TRUE(WaitForEnd());
+        Sim.onFrame = nullptr;
+        EXPECT_TRUE(sent);
+        EXPECT_EQ(PageOfModel(pIDGroupConfig).differences(groups), QStringList());
+        if (row.save) {
+            EXPECT_EQ(Messages.texts(), QStringList());
+            EXPECT_EQ(Sim.store().differences(StoreOf(Site().GetPage(pIDZoneConfig), Sim.store())), QStringList());
+            EXPECT_EQ(StoreOfModel().differences(site), QStringList());
+        } else if (Messages.texts().isEmpty()) {
+            EXPECT_EQ(StoreOf(Site().GetPage(pIDZoneConfig), Sim.store()).differences(Sim.store()), QStringList());
+        } else {
+            EXPECT_EQ(Messages.texts(), QStringList{kGiveUp});
+            EXPECT_EQ(PageOfModel(pIDZoneConfig).differences(zones), QStringList());
+        }
+        Reset();
+    }
+}
+
+// The panel refuses the closing handshake once, or leaves it and the link's three resends
+// unanswered and refuses the fall-back once: the handshake goes again (after a reconnect), is
+// answered, and the transfer ends whole with no message.
+TEST_F(TransferEnd, OneRefusalOfTheClosingHandshakeFailsNoTransfer)
+{
+    const struct
+    {
+        const char *what;
+        QWidget *sheet; // none: the whole site
+        bool save;
+        bool dropOut;   // else a lone NAK
+        QByteArray end; // the frames from the closing handshake on
+    } rows[] = {
+        {"Save All, a NAK", nullptr, true, false, "AA"},
+        {"Load All, a NAK", nullptr, false, false, "AA"},
+        {"groups load, a NAK", Form->tabGroupConfig(), false, false, "AA"},
+        // The handshake, three resends and the refused fall-back; the reconnect's handshake, the
+        // version asked again, and the closing handshake again.
+        {"Save All, a drop-out", nullptr, true, true, "AAAAAA\\A"},
+        {"Load All, a drop-out", nullptr, false, true, "AAAAAA\\A"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (!row.save)
+            PanelHoldsTheSite();
+        const qsizetype before = Sim.frames().size();
+        qsizetype closing = -1;
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (closing < 0 && pFrame.type == 'A' && DataSent(Sim.frames(), before)) {
+                closing = Sim.frames().size() - 1;
+                row.dropOut ? Sim.dropOut(Reply::Nak) : Sim.script(Reply::Nak);
+            }
+        };
+        Start(row.sheet, row.save);
+        ASSERT_TRUE(WaitForEnd());
+        Sim.onFrame = nullptr;
+        ASSERT_GE(closing, 0);
+        EXPECT_EQ(Sim.frameTypes().mid(closing), row.end);
+        EXPECT_FALSE(Sequencer().CommsCancel());
+        if (row.sheet) {
+            tLPage *groups = Site().GetPage(pIDGroupConfig);
+            EXPECT_EQ(StoreOf(groups, Sim.store()).differences(Sim.store()), QStringList());
+            EXPECT_EQ(Messages.texts(), OnlyTheNewQuestion());
+        } else {
+            ExpectWhole(row.save, before);
+        }
+        Reset();
+    }
+}
+
+// The port goes away (a USB adapter that dropped out) as the transfer reconnects after a refused
+// fall-back: the transfer ends with one message naming the device and the reason, the link idle,
+// and a load keeps what it took.
+TEST_F(TransferEnd, APortThatDoesNotOpenAgainForAReconnectEndsTheTransfer)
+{
+    const QString link = Panel.Line->linkPath();
+    const QString message = QStringLiteral("Error: serial port COM7 was lost; the transfer did not complete\n") + link
+                          + QStringLiteral(": No such file or directory");
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Save All" : "Load All");
+        if (!save)
+            PanelHoldsTheSiteAtItsVersion();
+        const PanelStore before = StoreOfModel();
+        int after = -1; // frames since device 40's first
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (after < 0 && (Writes(pFrame, 'J', 40) || Asks(pFrame, 'I', 40))) {
+                after = 0;
+                Sim.dropOut(Reply::Nak);
+            } else if (after >= 0 && ++after == 4) {
+                // The fall-back handshake: refused, and the device is gone once the refusal is out.
+                ASSERT_TRUE(QFile::remove(link));
+            }
+        };
+        Messages.expect(message);
+        Start(nullptr, save);
+        ASSERT_TRUE(WaitForEnd());
+        Sim.onFrame = nullptr;
+        ASSERT_TRUE(QFile::link(Panel.Line->slavePath(), link));
+        EXPECT_EQ(after, 4);
+        EXPECT_EQ(Messages.texts(), save ? QStringList{message} : OnlyTheNewQuestion() << message);
+        EXPECT_FALSE(Status->isVisible());
+        EXPECT_EQ(Form->CommsHandler().Mode(), mIdle);
+        EXPECT_FALSE(Form->CommsPanel().IsOpen());
+        if (!save) {
+            const PanelStore loaded = StoreOfModel();
+            for (int n = 1; n <= PanelStore::kDevices; ++n)
+                EXPECT_EQ(loaded.device(n), n < 40 ? Sim.store().device(n) : before.device(n)) << "device " << n;
+        }
+        Reset();
+    }
+}
+
+// A panel that answers only the link check sent again, leaves the handshake that settles its two
+// copies unanswered and refuses the fall-back, every round: the link check asked again after a
+// reconnect gets the transfer no further, so the third refusal gives up.
+TEST_F(TransferEnd, APanelThatAnswersOnlyTheRepeatedLinkCheckIsGivenUp)
+{
+    int rounds = 0;
+    int covered = 0;    // the settling handshake's resends and fall-back still to come
+    bool silent = true; // the next 'B' goes unanswered
+    Sim.onFrame = [&](const PcFrame &pFrame) {
+        if (covered > 0) {
+            --covered;
+        } else if (pFrame.type == 'B') {
+            if (silent)
+                Sim.script(Reply::Silence);
+            silent = !silent;
+        } else if (pFrame.type == 'A' && silent && rounds < 10 && Sim.frameTypes().endsWith("BA")) {
+            ++rounds;
+            Sim.dropOut(Reply::Nak);
+            covered = 4;
+        }
+    };
+    Messages.expect(kGiveUp);
+    Start(nullptr, true);
+    ASSERT_TRUE(WaitForEnd());
+    Sim.onFrame = nullptr;
+    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(Sequencer().Reconnects(), TTransferSequencer::kMaxReconnects + 1);
+    EXPECT_EQ(Messages.texts(), QStringList{kGiveUp});
+    EXPECT_EQ(Count('J'), 0) << "no record went";
+}
+
+} // namespace
