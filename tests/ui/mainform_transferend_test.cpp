@@ -4,6 +4,7 @@
 // link check, end the transfer with the message.
 
 #include "comms/commspanel.h"
+#include "framework/valuesnapshot.h"
 #include "latepanel.h"
 #include "model/custnames.h"
 
@@ -32,7 +33,16 @@ protected:
         else
             pSheet ? Form->btnLoadFromPanelClick() : Form->btnLoadAllFromPanelClick();
     }
-    PanelStore PageOfModel(int pPage) { return StoreOf(Site().GetPage(pPage), PanelStore()); }
+    // The values of pages as they are, to see later whether any changed: unlike a store made of
+    // the model's records, taking them resets no page, so a request a page has out stays out.
+    static tValueSnapshot ValuesOf(const std::vector<tPexBaseProperty *> &pPages)
+    {
+        tValueSnapshot values;
+        values.Take(pPages);
+        return values;
+    }
+    // The number of values that differ from pValues, which are put back.
+    static int Changed(const tValueSnapshot &pValues) { return pValues.Restore(); }
     void Reset()
     {
         Sim.onFrame = nullptr;
@@ -125,9 +135,9 @@ TEST_F(TransferEnd, AnAnswerToACancelledLoadIsTakenByNoPageOfALaterTransfer)
         Sim.setMuted(false);
         Messages.shown.clear();
 
-        const PanelStore groups = PageOfModel(pIDGroupConfig);
-        const PanelStore zones = PageOfModel(pIDZoneConfig);
-        const PanelStore site = StoreOfModel();
+        const tValueSnapshot groups = ValuesOf({Site().GetPage(pIDGroupConfig)});
+        const tValueSnapshot zones = ValuesOf({Site().GetPage(pIDZoneConfig)});
+        const tValueSnapshot site = ValuesOf(Site().AllCfgData()->Pages());
         bool sent = false;
         Sim.onFrame = [&](const PcFrame &pFrame) {
             if (!sent && (Writes(pFrame, 'u', 1) || Asks(pFrame, 't', 1))) {
@@ -143,16 +153,16 @@ TEST_F(TransferEnd, AnAnswerToACancelledLoadIsTakenByNoPageOfALaterTransfer)
         ASSERT_TRUE(WaitForEnd());
         Sim.onFrame = nullptr;
         EXPECT_TRUE(sent);
-        EXPECT_EQ(PageOfModel(pIDGroupConfig).differences(groups), QStringList());
+        EXPECT_EQ(Changed(groups), 0);
         if (row.save) {
+            EXPECT_EQ(Changed(site), 0);
             EXPECT_EQ(Messages.texts(), QStringList());
             EXPECT_EQ(Sim.store().differences(StoreOf(Site().GetPage(pIDZoneConfig), Sim.store())), QStringList());
-            EXPECT_EQ(StoreOfModel().differences(site), QStringList());
         } else if (Messages.texts().isEmpty()) {
             EXPECT_EQ(StoreOf(Site().GetPage(pIDZoneConfig), Sim.store()).differences(Sim.store()), QStringList());
         } else {
             EXPECT_EQ(Messages.texts(), QStringList{kGiveUp});
-            EXPECT_EQ(PageOfModel(pIDZoneConfig).differences(zones), QStringList());
+            EXPECT_EQ(Changed(zones), 0);
         }
         Reset();
     }
