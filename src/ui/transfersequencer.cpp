@@ -602,10 +602,9 @@ void TTransferSequencer::CommsHandlerNak(const tInCommsRecord *)
 {
     if (AnsweredBeforeAsked())
         return;
-    // A refused closing handshake is a refusal like any other (noise on the frame): it goes again,
-    // or the link that fell back reconnects and sends it again. The refusal of a copy already
-    // answered. A link that fell back to idle meanwhile reconnects
-    // as after any NAK.
+    // The refusal of a copy already answered. A link that fell back to idle meanwhile reconnects
+    // as after any NAK. A refused closing handshake shows no panel out of step (noise on its frame,
+    // as on any other): it goes again, after a reconnect if the link fell back.
     if (fSettling && fLink.Mode() != mIdle) {
         Stray();
         return;
