@@ -131,6 +131,34 @@ protected:
         NewSetup();
         ASSERT_NE(StoreOfModel().differences(Sim.store()), QStringList());
     }
+    // The panel holds the populated site; the window a new setup, unmodified, that already knows
+    // the panel's firmware version, as the idle polling leaves it.
+    void PanelHoldsTheSiteAtItsVersion()
+    {
+        PanelHoldsTheSite();
+        Site().SetMainVersion(QString::fromLatin1(Sim.store().firmwareVersion()));
+        Site().SetIsDirty(false);
+    }
+    // Saves or loads pSheet's page, or everything from a sheet that only shows, the window's
+    // changes being saved.
+    void Start(QWidget *pSheet, bool pSave)
+    {
+        Show(pSheet ? pSheet : Form->tabComment());
+        Site().SetIsDirty(false);
+        if (pSave)
+            pSheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
+        else
+            pSheet ? Form->btnLoadFromPanelClick() : Form->btnLoadAllFromPanelClick();
+    }
+    // A panel that answers as usual again, and the populated site on a sheet that only shows.
+    void Reset()
+    {
+        Sim.onFrame = nullptr;
+        Sim.setMuted(false);
+        Messages.shown.clear();
+        Show(Form->tabComment());
+        PopulateSite();
+    }
     QList<QByteArray> WritesOfModel()
     {
         tWriteRecorder recorder;

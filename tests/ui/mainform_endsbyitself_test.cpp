@@ -15,29 +15,12 @@ namespace {
 class EndsByItself : public LateReplies
 {
 protected:
-    void Start(QWidget *pSheet, bool pSave)
-    {
-        Show(pSheet ? pSheet : Form->tabComment());
-        Site().SetIsDirty(false);
-        if (pSave)
-            pSheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
-        else
-            pSheet ? Form->btnLoadFromPanelClick() : Form->btnLoadAllFromPanelClick();
-    }
     void ExpectGaveUp(bool pLoad)
     {
         EXPECT_EQ(Messages.texts(), pLoad ? OnlyTheNewQuestion() << kGiveUp : QStringList{kGiveUp});
         EXPECT_FALSE(Status->isVisible());
         EXPECT_EQ(Form->CommsHandler().Mode(), mIdle);
         EXPECT_FALSE(Form->CommsPanel().IsOpen());
-    }
-    void Reset()
-    {
-        Sim.onFrame = nullptr;
-        Sim.setMuted(false);
-        Messages.shown.clear();
-        Show(Form->tabComment());
-        PopulateSite();
     }
 };
 

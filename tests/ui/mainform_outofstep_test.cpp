@@ -19,21 +19,6 @@ protected:
     // refuses the handshake the link falls back with: the transfer reconnects.
     void DropOut() { Sim.dropOut(Reply::Nak); }
     QStringList GaveUp() const { return OnlyTheNewQuestion() << kGiveUp; }
-    // The panel holds the populated site; the window a new setup, unmodified, that already knows
-    // the panel's firmware version, as the idle polling leaves it.
-    void PanelHoldsTheSiteAtItsVersion()
-    {
-        PanelHoldsTheSite();
-        Site().SetMainVersion(QString::fromLatin1(Sim.store().firmwareVersion()));
-        Site().SetIsDirty(false);
-    }
-    // Loads pSheet's page, the window's changes being saved.
-    void StartSheetLoad(QWidget *pSheet)
-    {
-        Show(pSheet);
-        Site().SetIsDirty(false);
-        Form->btnLoadFromPanelClick();
-    }
 };
 
 // The panel drops out on a record, answers the version request of the reconnect only after the
@@ -78,7 +63,7 @@ TEST_F(OutOfStep, ARecordKeptToGoAgainSurvivesASecondReconnect)
         };
         const qsizetype before = Sim.frames().size();
         if (row.sheet)
-            StartSheetLoad(row.sheet);
+            Start(row.sheet, false);
         else
             Form->btnSaveAllToPanelClick();
         ASSERT_TRUE(WaitForEnd());
@@ -181,7 +166,7 @@ TEST_F(OutOfStep, ALoadFromAPanelThatAnswersMoreThanItWasAskedGivesUpAndPutsItsP
         };
         Messages.expect(kGiveUp);
         if (row.sheet)
-            StartSheetLoad(row.sheet);
+            Start(row.sheet, false);
         else
             Form->btnLoadAllFromPanelClick();
         ASSERT_TRUE(WaitForEnd());

@@ -17,22 +17,6 @@ namespace {
 class TransferEnd : public LateReplies
 {
 protected:
-    // The panel holds the populated site; the window a new setup that already knows the panel's
-    // firmware version, as the idle polling leaves it.
-    void PanelHoldsTheSiteAtItsVersion()
-    {
-        PanelHoldsTheSite();
-        Site().SetMainVersion(QString::fromLatin1(Sim.store().firmwareVersion()));
-    }
-    void Start(QWidget *pSheet, bool pSave)
-    {
-        Show(pSheet ? pSheet : Form->tabComment());
-        Site().SetIsDirty(false);
-        if (pSave)
-            pSheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
-        else
-            pSheet ? Form->btnLoadFromPanelClick() : Form->btnLoadAllFromPanelClick();
-    }
     // The values of pages as they are, to see later whether any changed: unlike a store made of
     // the model's records, taking them resets no page, so a request a page has out stays out.
     static tValueSnapshot ValuesOf(const std::vector<tPexBaseProperty *> &pPages)
@@ -43,17 +27,9 @@ protected:
     }
     // The number of values that differ from pValues, which are put back.
     static int Changed(const tValueSnapshot &pValues) { return pValues.Restore(); }
-    void Reset()
-    {
-        Sim.onFrame = nullptr;
-        Sim.setMuted(false);
-        Messages.shown.clear();
-        Show(Form->tabComment());
-        PopulateSite();
-    }
 };
 
-// The first data frame of a transfer after pFrom: the closing handshake is the first 'A' after one.
+// Whether a record or request went since pFrom: the closing handshake is the first 'A' after one.
 bool DataSent(const QList<PcFrame> &pFrames, qsizetype pFrom)
 {
     return std::any_of(pFrames.cbegin() + pFrom, pFrames.cend(),
