@@ -154,6 +154,23 @@ bool tPexBaseProperty::LoadingFromFile() const
     return Root()->fLoadingFromFile;
 }
 
+bool tPexBaseProperty::Unrecorded() const
+{
+    return Root()->fUnrecorded > 0;
+}
+
+tUnrecordedChanges::tUnrecordedChanges(tPexBaseProperty &pInTree)
+    : fRoot(pInTree.Root())
+{
+    ++fRoot->fUnrecorded;
+}
+
+tUnrecordedChanges::~tUnrecordedChanges()
+{
+    if (tPexBaseProperty *root = fRoot.get())
+        --root->fUnrecorded;
+}
+
 bool tPexBaseProperty::Undoing() const
 {
     if (sRaisedUndoCounters == 0)
@@ -194,7 +211,7 @@ void tPexBaseProperty::SetValue(const QString &pValue)
         return;
 
     const QString old = fValue;
-    const bool recorded = !Creating() && !LoadingFromFile();
+    const bool recorded = !Creating() && !LoadingFromFile() && !Unrecorded();
     if (Undoing()) {
         ExecuteRedoableAction(this, undoValue, old);
     } else if (recorded) {
@@ -352,7 +369,7 @@ void tPexBaseProperty::ExecutePrepareUndoableAction(tPexBaseProperty *pChangedOb
 void tPexBaseProperty::ExecuteUndoableAction(tPexBaseProperty *pChangedObject, tPexFileUndoAction pUndoAction,
                                              const QString &pUndoString)
 {
-    if (LoadingFromFile())
+    if (LoadingFromFile() || (Unrecorded() && pUndoAction != undoClearUndoList2))
         return;
     // What a constructor builds is part of the new object, not a step the user can take back:
     // an undo of it would strip a child out of a live object.
@@ -375,6 +392,8 @@ void tPexBaseProperty::ExecuteCompleteUndoableAction(tPexBaseProperty *pChangedO
 void tPexBaseProperty::ExecuteRedoableAction(tPexBaseProperty *pChangedObject, tPexFileUndoAction pUndoAction,
                                              const QString &pUndoString)
 {
+    if (Unrecorded() && pUndoAction != undoClearUndoList2)
+        return;
     if (pUndoAction != undoClearUndoList2 && Creating())
         return;
     if (OnRedoableAction)

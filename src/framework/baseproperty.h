@@ -120,6 +120,8 @@ public:
     bool LoadingFromFile() const;
     // An undo is running on this property or on an owner up the chain.
     bool Undoing() const;
+    // The tree keeps its changes out of the undo history (tUnrecordedChanges).
+    bool Unrecorded() const;
     // This property or its nearest owner that is a file property.
     tPexFileProperty *OwnerFile();
     bool SentToDevice() const { return GetValue() == fValueOnDevice; }
@@ -232,6 +234,8 @@ protected:
     QString fValue;
     // Raised by a file property on itself while it reads its file; only the root's flag counts.
     bool fLoadingFromFile = false;
+    // Raised by tUnrecordedChanges on the root; only the root's count counts.
+    int fUnrecorded = 0;
     bool fVisible = false;
     int fUndoing = 0;
     bool fChanging = false;
@@ -254,6 +258,7 @@ private:
     template <class T, class... A>
     friend std::unique_ptr<T, struct tPropertyDeleter> NewRootProperty(A &&...pArgs);
     friend struct tPropertyDeleter;
+    friend class tUnrecordedChanges;
     // Adopts a property built without an owner.
     friend class tPexObjectArray;
     friend class tPexPropertyList;
@@ -340,3 +345,21 @@ public:
 private:
     QString fComment;
 };
+
+// Keeps the changes made in a tree while it lives out of the undo history, as a file load does,
+// while they still change values, mark the tree dirty and raise change events. For what the
+// program does by itself rather than the user: a version the panel tells, the zones that version
+// brings or takes away. Such a change is no step the user could take back or forward, and a step
+// recorded for it would leave the history out of step with what the program then derives.
+class tUnrecordedChanges
+{
+public:
+    explicit tUnrecordedChanges(tPexBaseProperty &pInTree);
+    ~tUnrecordedChanges();
+    tUnrecordedChanges(const tUnrecordedChanges &) = delete;
+    tUnrecordedChanges &operator=(const tUnrecordedChanges &) = delete;
+
+private:
+    tGuardedPtr<tPexBaseProperty> fRoot;
+};
+

@@ -17,6 +17,11 @@ int tUndoCountStack::Pop()
 void tUndoRedo::UndoableAction(tUndoTab pTab, tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction,
                                const QString &pUndoString)
 {
+    // What an undo sets off beside the actions it reverses (a handler deriving one value from
+    // another) is no new action: recorded, it would empty the redo side the undo is filling.
+    // Undoing the rest of the group and redoing it later derive it again.
+    if (fUndoActive)
+        return;
     if (!fRedoActive) {
         RedoStack.Clear();
         RedoCountStack.Clear();
@@ -69,11 +74,16 @@ tUndoTab tUndoRedo::Undo()
         return nullptr;
     const int count = PopGroup(UndoCountStack);
     SetGroupRedoActive(count > 1);
-    // The group flag falls again on every way out, so an exception leaves no group open.
+    fUndoActive = true;
+    // The flags fall again on every way out, so an exception leaves no group open.
     struct Close
     {
         tUndoRedo &history;
-        ~Close() { history.SetGroupRedoActive(false); }
+        ~Close()
+        {
+            history.fUndoActive = false;
+            history.SetGroupRedoActive(false);
+        }
     } close{*this};
 
     tUndoTab tab = nullptr;
@@ -103,8 +113,10 @@ tUndoTab tUndoRedo::Redo()
             history.SetGroupUndoActive(false);
         }
     } close{*this};
+    // Always one group: what the redo sets off beside the actions it reapplies joins them, so
+    // that one Undo takes the whole step back again.
     const int count = PopGroup(RedoCountStack);
-    SetGroupUndoActive(count > 1);
+    SetGroupUndoActive(true);
 
     tUndoTab tab = nullptr;
     for (int i = 0; i < count && !RedoStack.IsEmpty(); ++i) {

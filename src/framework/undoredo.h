@@ -122,6 +122,8 @@ private:
     bool fGroupUndoActive = false;
     bool fGroupRedoActive = false;
     bool fRedoActive = false;
+    // True while Undo runs.
+    bool fUndoActive = false;
     tUndoTab fRedoableTabSheet = nullptr;
 };
 

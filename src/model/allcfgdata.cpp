@@ -69,7 +69,9 @@ void tLAllCfgData::FirmwareVersionChange(tPexBaseProperty *)
     fPagingConfig->SetPagingModeEnabled(on.PagingMode);
     fPagingConfig->DECTProtocolRec()->SetEnabledForTransfer(on.DECTProtocol);
     fSiteCfg->SystemNameRecord()->SetEnabledForTransfer(on.SystemName);
-    fDeviceSummary->ZoneConfig()->ZoneData()->SetMZ(on.MZ);
+    tZoneData *zones = fDeviceSummary->ZoneConfig()->ZoneData();
+    zones->SetMZ(on.MZ);
+    zones->SetLastZone(on.LastZone);
 }
 
 tLPage *tLAllCfgData::PageOf(tMode pMode) const
@@ -134,6 +136,9 @@ QString tLAllCfgData::Next(bool pSave)
 bool tLAllCfgData::LoadData(QChar RecType, const QString &RecData)
 {
     if (RecType == FirmwareVersionType) {
+        // What the panel tells of itself is no edit: nothing to undo, and the zones and
+        // switches it brings follow the version whatever the history does later.
+        const tUnrecordedChanges quiet(*this);
         SetMainVersion(RecData);
         return true;
     }

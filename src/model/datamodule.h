@@ -92,9 +92,10 @@ public:
     int Max_Group() const;
     int Max_Area() const;
     int Max_Device() const;
+    // Caller ID 0 "Not Defined", the others "User" and their number, as the program starts.
+    void NameCallerIDs();
 
 private:
-    void NameCallerIDs();
 
     // Declared in the order of destruction's reverse: the save dialog goes before the registry
     // store, which writes its history back as it goes.

@@ -173,11 +173,11 @@ TLZone *tZoneData::Zone(int i) const
     return fZoneList->Zone()->Item(i);
 }
 
-void tZoneData::SetMZ(int pValue)
+void tZoneData::SetLastZone(int pValue)
 {
-    if (pValue == fMZ)
+    if (pValue == fZoneList->Max_Zone() || LoadingFromFile())
         return;
-    fMZ = pValue;
+    const tUnrecordedChanges quiet(*this);
     fZoneList->SetMax_Zone(pValue);
 }
 

@@ -48,8 +48,9 @@ private:
 // The routing equations of zones 1 to MZ, one record per zone: the number, the eight area terms
 // and the eight device terms in two bytes each, low byte first.
 //
-// MZ, the number of zones the firmware takes (32 or 64), also sizes the zone list. An undo can
-// size the list apart from MZ again, so a transfer reaches only the zones that both hold.
+// MZ is the number of zones the firmware takes (32 or 64); the version also sizes the zone list
+// (SetLastZone). A site file can hold fewer zones than MZ, so a transfer reaches only the zones
+// that both hold.
 class tZoneData : public tLRequestedSeries
 {
 public:
@@ -60,8 +61,12 @@ public:
     TLZoneList *ZoneList() const { return fZoneList; }
     TLZone *Zone(int i) const;
     int MZ() const { return fMZ; }
-    // Stores a changed count and sizes the zone list to it (an undoable resize).
-    void SetMZ(int pValue);
+    void SetMZ(int pValue) { fMZ = pValue; }
+    // Sizes the zone list to zones 0 to pValue: zones are removed from the end or appended as
+    // zones of a new setup. The version decides this, not the user, so no step of the undo
+    // history records it, and an undo or redo of the version sizes the list again. A file being
+    // read keeps the zones it holds.
+    void SetLastZone(int pValue);
 
     QString StatusRecordCommonText() override;
     // MZ, or the zone list's last zone when the list holds fewer.

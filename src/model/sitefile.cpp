@@ -14,13 +14,6 @@
 #include "model/siteconfig.h"
 #include "platform/exception.h"
 
-namespace {
-
-// The type of the panel's firmware version reply.
-constexpr QChar FirmwareVersionType = u'\\';
-
-} // namespace
-
 TLumetraSiteFileNew::TLumetraSiteFileNew(const QString &pPropertyName, tPexCompoundProperty *pOwner)
     : tPexFileProperty(pPropertyName, pOwner)
     , fAllCfgData(NewProperty<tLAllCfgData>(QStringLiteral("Config Data"), this))
@@ -144,10 +137,6 @@ bool TLumetraSiteFileNew::ContinueLoad(int Index, tRecordSender *pCommsHandler)
 
 bool TLumetraSiteFileNew::LoadData(QChar RecType, const QString &RecData)
 {
-    if (RecType == FirmwareVersionType) {
-        SetMainVersion(RecData);
-        return true;
-    }
     return fAllCfgData->LoadData(RecType, RecData);
 }
 

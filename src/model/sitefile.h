@@ -64,7 +64,7 @@ public:
     bool StartLoad(int Index, tRecordSender *pCommsHandler);
     bool ContinueSave(int Index, tRecordSender *pCommsHandler);
     bool ContinueLoad(int Index, tRecordSender *pCommsHandler);
-    // The firmware version reply sets MainVersion; any other record goes to "Config Data".
+    // Every record goes to "Config Data", the firmware version reply too.
     bool LoadData(QChar RecType, const QString &RecData);
 
     // --- pages --------------------------------------------------------------------------

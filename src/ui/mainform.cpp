@@ -144,6 +144,9 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     connect(fTimer2, &QTimer::timeout, this, &TMainForm::Timer2Timer);
 
     fUndoRedo = std::make_unique<tUndoRedo>();
+    // A refill inside an editor's undo group (a paging mode that re-forms the cap codes) is
+    // part of that step; any other refill writes nothing the user could undo.
+    fRefill.StepInProgress = [this] { return fUndoRedo->GroupUndoActive(); };
     fCommsPanel = std::make_unique<TCommsPanel>();
     fCommsPanel->SetPort(29);
     fCommsPanel->SetSetupString(QStringLiteral("COM29: 9600, N, 8, 1"));
@@ -449,21 +452,23 @@ void TMainForm::SiteFileDirtyChange(tPexBaseProperty *, bool pDirty)
     setWindowTitle(caption);
 }
 
+// While a transfer runs the history stays as it is: an undo would change what a load is filling
+// or a save is sending, and the panel and the window would part without a word.
 void TMainForm::UndoRedoUndoChange(bool pPossible)
 {
-    Undo1->setEnabled(pPossible);
+    Undo1->setEnabled(pPossible && !(fSequencer && fSequencer->Running()));
 }
 
 void TMainForm::UndoRedoRedoChange(bool pPossible)
 {
-    Redo1->setEnabled(pPossible);
+    Redo1->setEnabled(pPossible && !(fSequencer && fSequencer->Running()));
 }
 
 void TMainForm::SiteFileUndoableAction(tPexBaseProperty *pObject, tPexFileUndoAction pAction, const QString &pText)
 {
     if (pAction == undoClearUndoList2)
         fUndoRedo->Clear();
-    else
+    else if (!fRefill.Active() || fRefill.JoinsStep())
         fUndoRedo->UndoableAction(ActiveSheet(), pObject, pAction, pText);
 }
 
@@ -474,12 +479,16 @@ void TMainForm::SiteFileRedoableAction(tPexBaseProperty *pObject, tPexFileUndoAc
 
 void TMainForm::ActionUndoExecute()
 {
+    if (fSequencer->Running())
+        return;
     CommitCellEditor();
     ShowUndoneSheet(fUndoRedo->Undo());
 }
 
 void TMainForm::ActionRedoExecute()
 {
+    if (fSequencer->Running())
+        return;
     CommitCellEditor();
     ShowUndoneSheet(fUndoRedo->Redo());
 }

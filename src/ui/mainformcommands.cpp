@@ -287,6 +287,8 @@ void TMainForm::ClearSetup()
     TLumetraSiteFileNew *site = fData->SiteFile();
     {
         const tRefillGuard quiet(fRefill);
+        // Caller ID 0 too is named as the program starts.
+        fData->NameCallerIDs();
         ClearSetupValues(*site, DefaultDeviceNameIndex());
         fSiteConfigSheet->UncheckUploadTime();
         fCapCodeArea = 1;

@@ -216,6 +216,8 @@ void TMainForm::UpdateCommandStates()
     const bool onLog = ActiveSheet() == tabViewLog();
     for (QAction *action : {FileNewItem, FileOpenItem, Import1})
         action->setEnabled(!running);
+    UndoRedoUndoChange(fUndoRedo->CanUndo());
+    UndoRedoRedoChange(fUndoRedo->CanRedo());
     for (QAction *item : fHistory)
         item->setEnabled(!running);
     LoadAllAction->setEnabled(!running && !onLog);

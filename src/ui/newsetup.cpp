@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kCustomNameMax = 44;
 constexpr int kNoArea = 26;
-constexpr int kNoDevice = 256;
 constexpr int kNoGroup = 32;
 constexpr int kFirstDeviceType = 8;
 constexpr int kNewPagerLevel = 6;
@@ -65,12 +64,12 @@ void ClearDevices(TLumetraSiteFileNew &pSite, int pDefaultDeviceNameIndex)
 
 void ClearRouting(TLumetraSiteFileNew &pSite)
 {
-    TLZoneObjectList *zones = pSite.ZoneList()->Zone();
-    for (int z = 1; z <= pSite.Max_Zone(); ++z) {
-        if (TLZone *zone = zones->Item(z)) {
-            SetTerms(zone->AreaEqn(), kNoArea);
-            SetTerms(zone->DeviceEqn(), kNoDevice);
-        }
+    // Every zone as a new site has it, zone 0 and the names too: nothing of the site before
+    // stays behind to be saved or sent with the new one.
+    TLZoneList *list = pSite.ZoneList();
+    for (int z = 0; z <= pSite.Max_Zone(); ++z) {
+        if (TLZone *zone = list->Zone()->Item(z))
+            zone->SetNewZone(z == 0 ? list->Zone_Zero_Name() : QStringLiteral("Zone ") + QString::number(z));
     }
     TLGroupList *groups = pSite.GroupList();
     for (int g = 1; g <= pSite.Max_Group(); ++g) {

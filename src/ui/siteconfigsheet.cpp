@@ -435,18 +435,26 @@ bool TSiteConfigSheet::CheckCodes()
 
 // --- timeouts ------------------------------------------------------------------------------
 
+// A number the edit does not allow is not stored: leaving the edit puts its nearest limit in its
+// place, and that is the one step the history keeps. Stored first, the number would be a step
+// of its own, which an undo would bring back and a save would send.
 void TSiteConfigSheet::txtAccTimeoutChange(QObject *)
 {
     int value = 0;
-    if (!Updating() && TryStrToInt(txtAccTimeout->Text(), value))
+    if (!Updating() && TryStrToInt(txtAccTimeout->Text(), value) && InRange(*txtAccTimeout, value))
         SiteFile().SetAccTimeout(value);
 }
 
 void TSiteConfigSheet::txtDivTimeoutChange(QObject *)
 {
     int value = 0;
-    if (!Updating() && TryStrToInt(txtDivTimeout->Text(), value))
+    if (!Updating() && TryStrToInt(txtDivTimeout->Text(), value) && InRange(*txtDivTimeout, value))
         SiteFile().SetDivTimeout(value);
+}
+
+bool TSiteConfigSheet::InRange(const TExitSpinEdit &pSpin, int pValue)
+{
+    return pValue >= pSpin.MinValue() && pValue <= pSpin.MaxValue();
 }
 
 // Leaving a timeout shows what the model keeps: an emptied edit its stored value, a number
@@ -457,7 +465,7 @@ void TSiteConfigSheet::txtTimeoutExit(QObject *Sender)
     int value = 0;
     if (!TryStrToInt(spin->Text(), value))
         spin->SetText(QString::number(spin == txtAccTimeout ? SiteFile().AccTimeout() : SiteFile().DivTimeout()));
-    else if (value < spin->MinValue() || value > spin->MaxValue())
+    else if (!InRange(*spin, value))
         spin->SetValue(value);
 }
 
@@ -590,6 +598,10 @@ void TSiteConfigSheet::EditFirmwareVersionChange(QObject *)
         return;
     const QString version = EditFirmwareVersion->text();
     if (version.size() == 5 && version != SiteFile().MainVersion()
-        && (version[0] == u'0' || version[0] == u'1' || version[0] == u'2'))
+        && (version[0] == u'0' || version[0] == u'1' || version[0] == u'2')) {
+        // What the version switches (the paging mode a firmware forces, and the refill of the
+        // paging page) belongs to this one step.
+        const tUndoGroup group(fContext.UndoRedo());
         SiteFile().SetMainVersion(version);
+    }
 }

@@ -75,6 +75,7 @@ public:
     void txtAccTimeoutChange(QObject *Sender);
     void txtDivTimeoutChange(QObject *Sender);
     void txtTimeoutExit(QObject *Sender);
+    static bool InRange(const TExitSpinEdit &pSpin, int pValue);
     void mskNightModeChange(QObject *Sender);
     void mskDayModeChange(QObject *Sender);
     void lstLoggerClick(QObject *Sender);

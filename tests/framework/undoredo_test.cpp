@@ -190,3 +190,54 @@ TEST(UndoRedo, RecordsOfAPropertyThatIsGoneArePassedOver)
     EXPECT_EQ(t.Values(), ",,");
     EXPECT_FALSE(t.history.CanUndo());
 }
+
+// B follows A by itself (as a rule of the program derives one setting from another): what that
+// rule writes while the history replays A is no new step. An undo keeps the redo side whole, and
+// a redo takes the derived change into the step it redoes, so any number of undos and as many
+// redos give every step back.
+TEST(UndoRedo, WhatAReplaySetsOffLeavesTheStepsWhole)
+{
+    Edits t;
+    t.a->SetOnChange([&](tPexBaseProperty *) { t.b->SetValue(t.a->Value() + "!"); });
+    t.history.Clear();
+    t.Edit(t.a, "a1", kPage1);
+    t.Edit(t.c, "c1", kPage2);
+    t.Edit(t.a, "a2", kPage1);
+    const QString edited = t.Values();
+    ASSERT_EQ(edited, "a2,a2!,c1");
+
+    for (int i = 0; i < 5; ++i)
+        t.history.Undo();
+    EXPECT_EQ(t.Values(), ",!,");
+    EXPECT_FALSE(t.history.CanUndo());
+    for (int i = 0; i < 5; ++i)
+        t.history.Redo();
+    EXPECT_EQ(t.Values(), edited);
+    EXPECT_FALSE(t.history.CanRedo());
+
+    // One undo takes back a redone step with what it set off.
+    t.history.Undo();
+    EXPECT_EQ(t.Values(), "a1,a1!,c1");
+    t.history.Redo();
+    EXPECT_EQ(t.Values(), edited);
+}
+
+// What the program does by itself changes values and marks the tree, but leaves the history as
+// it was; the user's changes around it are recorded as ever.
+TEST(UndoRedo, UnrecordedChangesAreNoSteps)
+{
+    Edits t;
+    t.Edit(t.a, "a1", kPage1);
+    {
+        const tUnrecordedChanges quiet(*t.b);
+        t.Edit(t.b, "b1", kPage2);
+        t.Edit(t.c, "c1", kPage2);
+    }
+    EXPECT_EQ(t.history.UndoStack.Count(), 1);
+    EXPECT_TRUE(t.root->IsDirty());
+    t.Edit(t.c, "c2", kPage3);
+    EXPECT_EQ(t.history.UndoStack.Count(), 2);
+    t.history.Undo();
+    t.history.Undo();
+    EXPECT_EQ(t.Values(), ",b1,c1");
+}

@@ -9,6 +9,7 @@
 #include "model/placenamespage.h"
 #include "model/siteconfig.h"
 #include "model/siterecords.h"
+#include "framework/historylink.h"
 #include "wholetransfer.h"
 
 #include <QSet>
@@ -85,7 +86,7 @@ TEST_F(AllCfgData, EachVersionSwitchesItsRecords)
 {
     const std::pair<const char *, const char *> rows[] = {
         {"08A00", "0 0 0 0 MZ 64 zones 64"}, {"09A00", "0 1 0 0 MZ 64 zones 64"},
-        {"10A00", "1 1 1 1 MZ 64 zones 64"}, {"", "0 0 0 0 MZ 32 zones 32"},
+        {"10A00", "1 1 1 1 MZ 64 zones 64"}, {"", "0 0 0 0 MZ 32 zones 64"},
         {"09A00", "0 1 0 0 MZ 64 zones 64"}, {"07A99", "0 0 0 0 MZ 32 zones 32"},
     };
     for (const auto &[version, switches] : rows) {
@@ -349,3 +350,62 @@ TEST_F(AllCfgData, ZoneCutDuringALoadStoresNoLateZoneReply)
 }
 
 } // namespace
+
+namespace {
+
+// The zones the list holds, with the version: "10A00 64".
+QString VersionAndZones(tLAllCfgData &pData)
+{
+    return QStringLiteral("%1 %2").arg(pData.MainVersion()).arg(pData.DeviceSummary()->ZoneConfig()->Max_Zone());
+}
+
+} // namespace
+
+// The version a panel tells is no step of the history, nor are the zones it brings or takes
+// away. A version the user sets is one step, and however far the history then goes back and
+// forth, the zones are those of the version it shows.
+TEST_F(AllCfgData, TheVersionAndItsZonesMoveTogetherThroughTheHistory)
+{
+    property_testing::tHistoryLink link(&Data);
+    tUndoRedo &history = link.history;
+    const auto told = [&](const char *pVersion) { Data.LoadData(u'\\', QLatin1String(pVersion)); };
+
+    told("10A00");
+    told("07A00");
+    EXPECT_EQ(VersionAndZones(Data), "07A00 32");
+    told("10A00");
+    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
+    EXPECT_FALSE(history.CanUndo());
+
+    Data.DeviceSummary()->Zone(64)->SetName(QStringLiteral("Ward 64"));
+    Data.SetMainVersion(QStringLiteral("07A00"));
+    EXPECT_EQ(VersionAndZones(Data), "07A00 32");
+    Data.DeviceSummary()->Zone(3)->SetName(QStringLiteral("Ward 3"));
+    EXPECT_EQ(history.UndoStack.Count(), 3);
+
+    const QStringList forward = {"10A00 64", "10A00 64", "07A00 32", "07A00 32"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5; ++i) {
+            history.Undo();
+            EXPECT_EQ(VersionAndZones(Data), forward.at(std::max(0, 2 - i))) << "undo " << i;
+        }
+        for (int i = 0; i < 5; ++i) {
+            history.Redo();
+            EXPECT_EQ(VersionAndZones(Data), forward.at(std::min(3, i + 1))) << "redo " << i;
+        }
+        EXPECT_EQ(Data.DeviceSummary()->Zone(3)->Name(), "Ward 3");
+        EXPECT_FALSE(history.CanRedo());
+    }
+
+    // A panel told after the user's steps sizes the zones by its version, which the user's steps
+    // then leave standing.
+    told("10A00");
+    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
+    history.Undo();
+    history.Undo();
+    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
+    history.Redo();
+    history.Redo();
+    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
+    EXPECT_EQ(Data.DeviceSummary()->Zone(3)->Name(), "Ward 3");
+}

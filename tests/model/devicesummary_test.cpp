@@ -123,21 +123,26 @@ TEST_F(DeviceSummaryTest, TreeAndListSizes)
     EXPECT_EQ(summary->Mode(), tLDeviceSummary::mIdle);
 }
 
-TEST_F(DeviceSummaryTest, MZSizesTheZoneListWhenItChanges)
+TEST_F(DeviceSummaryTest, LastZoneSizesTheZoneListApartFromMZAndRecordsNoStep)
 {
-    zoneData()->SetMZ(32);
-    EXPECT_EQ(zones()->Max_Zone(), 64);
-
+    int recorded = 0;
+    summary->OnUndoableAction = tPexOnUndoableAction::Bind(
+        summary.get(), [&](tPexBaseProperty *, tPexFileUndoAction, const QString &) { ++recorded; });
     zoneData()->SetMZ(64);
     EXPECT_EQ(zones()->Max_Zone(), 64);
-    zoneData()->SetMZ(32);
+    zoneData()->SetLastZone(32);
     EXPECT_EQ(zones()->Max_Zone(), 32);
+    EXPECT_EQ(zoneData()->MZ(), 64);
     EXPECT_EQ(summary->Zone(33), nullptr);
 
-    zoneData()->SetMZ(64);
+    zoneData()->SetLastZone(64);
     EXPECT_EQ(zones()->Max_Zone(), 64);
     EXPECT_EQ(summary->Zone(40)->Name(), "Zone 40");
     EXPECT_EQ(ZoneText(summary->Zone(40)), "26 26 26 26 26 26 26 26 | 256 256 256 256 256 256 256 256");
+    EXPECT_EQ(recorded, 0);
+    // The history still hears the user's changes.
+    summary->Zone(40)->SetName(QStringLiteral("Ward"));
+    EXPECT_EQ(recorded, 1);
 }
 
 TEST_F(DeviceSummaryTest, WriteRecords)
@@ -387,7 +392,7 @@ TEST_F(DeviceSummaryTest, AReplyShorterThanItsLayoutIsNotTaken)
 TEST_F(DeviceSummaryTest, ZoneTransfersReachOnlyTheZonesTheListHolds)
 {
     zoneData()->SetMZ(64);
-    // As an undo of the resize could leave it.
+    // As a site file can hold them.
     zones()->SetMax_Zone(40);
     EXPECT_EQ(SaveAll(zones(), sender), 40);
     sender.Sent.clear();

@@ -347,7 +347,8 @@ TEST_F(MainFormTest, NewGivesTheNewSetupKeepsTheSheetAndForgetsTheFileName)
     EXPECT_EQ(Site().Device()->Item(1)->DevType(), 8);
     EXPECT_TRUE(Site().Device()->Item(1)->DeviceEnabled());
     EXPECT_EQ(Site().MainVersion(), QStringLiteral("Not Available"));
-    EXPECT_EQ(Site().Max_Zone(), 32);
+    // As at start: every zone a panel may have, 32 of them to travel until a version says more.
+    EXPECT_EQ(Site().Max_Zone(), 64);
     EXPECT_FALSE(Action("Undo1")->isEnabled());
     EXPECT_FALSE(Site().IsDirty());
     EXPECT_EQ(Form->windowTitle(), kNewFileCaption);
