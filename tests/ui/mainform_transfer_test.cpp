@@ -410,11 +410,9 @@ TEST_F(MainFormTransfer, RecordsQueuedBeforeATransferBeganAreNotTakenAsItsReplie
     } rows[] = {{true, "10A00"}, {false, ""}, {true, "07A00"}};
     for (const auto &row : rows) {
         const std::string what = std::string(row.save ? "save, version " : "load, version ") + row.version.toStdString();
-        // The idle polling has the link up.
+        // The idle polling has the link up, and none of its frames is still to come.
         ASSERT_TRUE(Form->CommsPanel().OpenComms());
-        Form->Timer2Timer();
-        ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().AutoHandshake(); })) << what;
-        panel_sim::runFor(100);
+        ASSERT_TRUE(PollOnce()) << what;
         Site().SetIsDirty(false);
         const qsizetype before = Sim.frames().size();
         const int port = Form->CommsPanel().ComPort1().ComHandle();
