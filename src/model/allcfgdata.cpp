@@ -68,6 +68,7 @@ void tLAllCfgData::FirmwareVersionChange(tPexBaseProperty *)
     fCallerIDConfig->CallIDsRec()->SetEnabledForTransfer(on.CallerIDs);
     fPagingConfig->SetPagingModeEnabled(on.PagingMode);
     fPagingConfig->DECTProtocolRec()->SetEnabledForTransfer(on.DECTProtocol);
+    fPagingConfig->PagerSettings()->SetPagerLevels(PagerLevelsOf(VersionRange()));
     fSiteCfg->SystemNameRecord()->SetEnabledForTransfer(on.SystemName);
     tZoneData *zones = fDeviceSummary->ZoneConfig()->ZoneData();
     zones->SetMZ(on.MZ);

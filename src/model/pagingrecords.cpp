@@ -5,7 +5,10 @@
 #include "model/capcodes.h"
 #include "model/requestedseries.h"
 #include "model/settinglabels.h"
+#include "model/settingranges.h"
 #include "model/tonetypes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,18 +18,34 @@ int ByteAt(const QString &pData, int i)
     return i < pData.size() ? pData.at(i).unicode() : 0;
 }
 
-// The value of a setting as one data byte.
-QChar ByteOf(const tPexBaseIntegerProperty *pSetting)
+[[noreturn]] void Unsendable(const tPexBaseIntegerProperty *pSetting, int pValue, const QString &pRule)
+{
+    const tPexBaseProperty *record = pSetting->Owner();
+    const QString key = pSetting->PropertyName();
+    UnsendableSetting(QStringLiteral("the %1 %2%3")
+                          .arg(SettingLabel(record, key), QString::number(pValue), OnSettingSheet(record, key)),
+                      pRule);
+}
+
+// The value of a setting as one data byte; a value its field could not show would be read by the
+// panel as another setting.
+QChar ByteOf(const tPexBaseIntegerProperty *pSetting, tSettingRange pRange)
 {
     const int value = pSetting->ValueAsInt();
-    if (value < 0 || value > 255) {
-        const tPexBaseProperty *record = pSetting->Owner();
-        const QString key = pSetting->PropertyName();
-        UnsendableSetting(QStringLiteral("the %1 %2%3")
-                              .arg(SettingLabel(record, key), QString::number(value), OnSettingSheet(record, key)),
-                          QStringLiteral("it must be 0 to 255"));
-    }
+    if (!pRange.Holds(value))
+        Unsendable(pSetting, value, QStringLiteral("it must be %1 to %2").arg(pRange.First).arg(pRange.Last));
     return QChar(value);
+}
+
+// "0 to 6", or "1, 3, 4, 5 or 6" for levels with gaps.
+QString LevelsText(std::span<const int> pLevels)
+{
+    if (pLevels.back() - pLevels.front() + 1 == int(pLevels.size()))
+        return QStringLiteral("%1 to %2").arg(pLevels.front()).arg(pLevels.back());
+    QStringList levels;
+    for (int level : pLevels.first(pLevels.size() - 1))
+        levels << QString::number(level);
+    return levels.join(QStringLiteral(", ")) + QStringLiteral(" or ") + QString::number(pLevels.back());
 }
 
 // A site file may hold fewer areas or tone types than the panel has; what is missing cannot be
@@ -89,7 +108,7 @@ QString tPagingModeSettings::StatusRecordCommonText()
 
 QString tPagingModeSettings::GetDataToSend()
 {
-    const QString data(ByteOf(fPagingMode));
+    const QString data(ByteOf(fPagingMode, kPagingModeRange));
     CheckStatusBox();
     return data;
 }
@@ -203,7 +222,8 @@ QString tLToneListRec::GetDataToSend()
         day += tones->DayCode()->ValueToTransmit(mode);
         night += tones->NightCode()->ValueToTransmit(mode);
     }
-    const QString data = QString(QChar(Marker)) + ByteOf(fRePageTime) + day + night;
+    const QChar repage = ByteOf(fRePageTime, {kRepageDisabled, kRepageMinutes.Last});
+    const QString data = QString(QChar(Marker)) + repage + day + night;
     CheckStatusBox();
     return data;
 }
@@ -255,7 +275,10 @@ QString tLPagerSettings::GetDataToSend()
 {
     if (!EnabledForTransfer())
         return QString();
-    const QString data = PagerLevel() <= 5 ? QString(QChar(1)) + ByteOf(fPagerLevel) : QString(QChar(0)) + QChar(1);
+    const int level = PagerLevel();
+    if (std::find(fPagerLevels.begin(), fPagerLevels.end(), level) == fPagerLevels.end())
+        Unsendable(fPagerLevel, level, QStringLiteral("it must be ") + LevelsText(fPagerLevels));
+    const QString data = level <= 5 ? QString(QChar(1)) + QChar(level) : QString(QChar(0)) + QChar(1);
     CheckStatusBox();
     return data;
 }
@@ -282,7 +305,7 @@ QString tLDECTProtocolRec::GetDataToSend()
 {
     if (!EnabledForTransfer())
         return QString();
-    const QString data(ByteOf(fDECTprotocol));
+    const QString data(ByteOf(fDECTprotocol, kDECTProtocolRange));
     CheckStatusBox();
     return data;
 }

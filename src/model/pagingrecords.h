@@ -2,15 +2,19 @@
 
 #include "model/pagingmode.h"
 #include "model/record.h"
+#include "model/settingranges.h"
+
+#include <span>
 
 class TLCapCodeList;
 class TLToneTypeList;
 class tPexIntegerProperty;
 
 // The records of the paging configuration page. A value that does not fit its record (a pager
-// string of another length than 7, a number outside a byte) throws platform::Error naming the
-// setting before any of the record goes out or its line is ticked: shifted or cut data would
-// page the wrong handsets.
+// string of another length than 7) or that its field could not show throws platform::Error
+// naming the setting before any of the record goes out or its line is ticked: shifted or cut
+// data would page the wrong handsets, and a number the panel reads as another setting would
+// page them at other times.
 
 // Whether the panel calls radio pagers or DECT handsets: one byte.
 class tPagingModeSettings : public tLRecord
@@ -95,8 +99,8 @@ private:
     tPagingModeSettings *fPagingModeSettings;
 };
 
-// The pager level: which calls reach the pagers. 0 to 5 go as the flag 1 and the level; 6 and
-// above mean none, the flag 0.
+// The pager level: which calls reach the pagers. 0 to 5 go as the flag 1 and the level; 6 means
+// none, the flag 0.
 class tLPagerSettings : public tLRecord
 {
 public:
@@ -104,6 +108,8 @@ public:
 
     int PagerLevel() const;
     void SetPagerLevel(int pValue);
+    // The levels the panel's firmware offers (PagerLevelsOf); a save sends no other.
+    void SetPagerLevels(std::span<const int> pLevels) { fPagerLevels = pLevels; }
 
     QString StatusRecordCommonText() override;
     QString GetDataToSend() override;
@@ -111,6 +117,7 @@ public:
 
 private:
     tPexIntegerProperty *fPagerLevel;
+    std::span<const int> fPagerLevels = PagerLevelsOf(vUnknown);
 };
 
 // The protocol the panel speaks to the DECT system: one byte.

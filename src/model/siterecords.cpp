@@ -3,6 +3,7 @@
 #include "framework/textrules.h"
 #include "framework/typedproperties.h"
 #include "model/settinglabels.h"
+#include "model/settingranges.h"
 #include "platform/exception.h"
 
 #include <optional>
@@ -35,15 +36,16 @@ QString CodeToSend(const tPexSimpleProperty *pCode)
     return code;
 }
 
-int IntToSend(const tPexIntegerProperty *pValue, int pFirst, int pLast)
+// Refuses a number its field could not show: the panel would read it as another setting.
+int IntToSend(const tPexIntegerProperty *pValue, tSettingRange pRange)
 {
     std::optional<int> value;
     try {
         value = pValue->ValueAsInt();
     } catch (const platform::Error &) {
     }
-    if (!value || *value < pFirst || *value > pLast)
-        Unsendable(pValue, QStringLiteral("it must be a number from %1 to %2").arg(pFirst).arg(pLast));
+    if (!value || !pRange.Holds(*value))
+        Unsendable(pValue, QStringLiteral("it must be a number from %1 to %2").arg(pRange.First).arg(pRange.Last));
     return *value;
 }
 
@@ -259,8 +261,8 @@ QString tTimeouts::StatusRecordCommonText() { return Translate(QStringLiteral("A
 
 QString tTimeouts::Encode()
 {
-    const int accept = IntToSend(FAccTimeout, 0, 255);
-    return QString(QChar(accept)) + QChar(IntToSend(FDivTimeout, 0, 255));
+    const int accept = IntToSend(FAccTimeout, kTimeoutRange);
+    return QString(QChar(accept)) + QChar(IntToSend(FDivTimeout, kTimeoutRange));
 }
 
 void tTimeouts::Decode(const QString &pData)
@@ -285,11 +287,10 @@ void tLoggerSetting::SetSurveyorEnable(bool pValue) { FSurveyorEnable->SetValueA
 QString tLoggerSetting::StatusRecordCommonText() { return Translate(QStringLiteral("Logger Settings")); }
 
 // Enabled, the event-count step (the setting less 2, so FE and FF for the settings that have
-// none), the mode (0 disabled, 1 manual, 2 by events) and surveyor mode. A setting beyond 257
-// has no step byte.
+// none), the mode (0 disabled, 1 manual, 2 by events) and surveyor mode.
 QString tLoggerSetting::Encode()
 {
-    const int setting = IntToSend(fLoggerSetting, 0, 257);
+    const int setting = IntToSend(fLoggerSetting, kLoggerSettingRange);
     const int mode = setting < 2 ? setting : 2;
     return QString(Flag(setting > 0)) + QChar((setting - 2) & 0xFF) + QChar(mode) + Flag(SurveyorEnable());
 }

@@ -13,7 +13,8 @@ class tPexSimpleProperty;
 // request, and one write of the same layout.
 //
 // Whatever a record writes must fit its layout exactly: a code of another length or a time that
-// is no time would shift or cut the bytes the panel stores, so the encoder throws
+// is no time would shift or cut the bytes the panel stores, and a number its field could not show
+// (settingranges.h) the panel would take for another setting, so the encoder throws
 // platform::Error naming the setting before anything of the record goes out or is ticked.
 class tLSiteRecord : public tLRecord
 {

@@ -4,6 +4,7 @@
 
 #include "controls/choicecontrols.h"
 #include "controls/timespinbutton.h"
+#include "model/settingranges.h"
 #include "model/tonetypes.h"
 
 #include <QFrame>
@@ -175,12 +176,15 @@ QFrame *TPagingSheet::CreateOptionsPanel()
     LabelDECTProtocol = Label(QStringLiteral("LabelDECTProtocol"), QStringLiteral("DECT Protocol"), Panel4);
     ComboBoxDECTProtocol =
         List(QStringLiteral("ComboBoxDECTProtocol"), {QStringLiteral("MEP"), QStringLiteral("ESPA")}, Panel4);
+    // An item is a setting a save sends; a save refuses the others.
+    Q_ASSERT(ComboBoxPagingMode->count() == kPagingModeRange.Last + 1);
+    Q_ASSERT(ComboBoxDECTProtocol->count() == kDECTProtocolRange.Last + 1);
     LabelRepeat = Label(QStringLiteral("LabelRepeat"), QStringLiteral("Pager Repeat Interval"), Panel4);
     spnRePageTime = new TTimeSpinButton(Panel4);
     spnRePageTime->setObjectName(QStringLiteral("spnRePageTime"));
     spnRePageTime->SetFormat(tsbS);
-    spnRePageTime->SetMinValue(QStringLiteral("1"));
-    spnRePageTime->SetMaxValue(QStringLiteral("59"));
+    spnRePageTime->SetMinValue(QString::number(kRepageMinutes.First));
+    spnRePageTime->SetMaxValue(QString::number(kRepageMinutes.Last));
     spnRePageTime->SetEditorEnabled(false);
     spnRePageTime->SetInfinityText(QStringLiteral("Disabled"));
     spnRePageTime->SetIsInfinityAllowed(true);

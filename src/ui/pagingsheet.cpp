@@ -6,6 +6,7 @@
 #include "model/cfgfile.h"
 #include "model/datamodule.h"
 #include "model/pagingconfig.h"
+#include "model/settingranges.h"
 #include "model/sitefile.h"
 #include "model/tonetypes.h"
 #include "ui/sheetcontext.h"
@@ -286,18 +287,25 @@ void TPagingSheet::ComboBoxDECTProtocolChange(QObject *)
     Page().SetDECTProtocol(tDECTProtocol(ComboBoxDECTProtocol->ItemIndex()));
 }
 
+namespace {
+
+// The texts of the pager levels of settingranges.h, item by item.
+constexpr const char *kShortList[] = {"Call & Higher", "Assist & Higher", "Emergency & Higher", "Attack Only",
+                                      "Disabled"};
+constexpr const char *kFullList[] = {"Reset & Higher",     "Call & Higher", "Presence & Higher", "Assist & Higher",
+                                     "Emergency & Higher", "Attack Only",   "Disabled"};
+static_assert(std::size(kShortList) == kPagerLevelsBefore09A00.size());
+static_assert(std::size(kFullList) == kPagerLevels.size());
+
+} // namespace
+
 bool TPagingSheet::ShortPagerLevels() const
 {
-    const tVersionRange range = fContext.VersionRange();
-    return range == v07A99 || range == v08A00;
+    return PagerLevelsOf(fContext.VersionRange()).size() == std::size(kShortList);
 }
 
 void TPagingSheet::SetRadioPagerOpts()
 {
-    static const char *const kShortList[] = {"Call & Higher", "Assist & Higher", "Emergency & Higher", "Attack Only",
-                                             "Disabled"};
-    static const char *const kFullList[] = {"Reset & Higher",     "Call & Higher", "Presence & Higher", "Assist & Higher",
-                                            "Emergency & Higher", "Attack Only",   "Disabled"};
     QStringList items;
     if (ShortPagerLevels())
         for (const char *text : kShortList)
@@ -319,10 +327,12 @@ void TPagingSheet::ShowPagerLevel(int pLevel)
 
 int TPagingSheet::SelectedPagerLevel() const
 {
+    const std::span<const int> levels = PagerLevelsOf(fContext.VersionRange());
     const int item = lstRadioPager->ItemIndex();
-    if (ShortPagerLevels())
-        return item <= 0 ? 1 : item + 2;
-    return item;
+    if (item >= 0 && item < int(levels.size()))
+        return levels[item];
+    // Nothing chosen: the old panels' list counts as standing at its first item.
+    return ShortPagerLevels() ? levels.front() : item;
 }
 
 void TPagingSheet::lstRadioPagerClick(QObject *)

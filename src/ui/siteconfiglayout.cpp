@@ -3,6 +3,7 @@
 #include "ui/siteconfigsheet.h"
 
 #include "controls/choicecontrols.h"
+#include "model/settingranges.h"
 #include "ui/designunits.h"
 #include "ui/textlengths.h"
 
@@ -167,9 +168,9 @@ QFrame *TSiteConfigSheet::CreateAccessCodePanel()
     txtDivTimeout = new TExitSpinEdit(panel);
     txtDivTimeout->setObjectName(QStringLiteral("txtDivTimeout"));
     for (TExitSpinEdit *spin : {txtAccTimeout, txtDivTimeout}) {
-        spin->SetMinValue(1);
-        spin->SetMaxValue(8);
-        spin->SetValue(1);
+        spin->SetMinValue(kTimeoutRange.First);
+        spin->SetMaxValue(kTimeoutRange.Last);
+        spin->SetValue(kTimeoutRange.First);
     }
 
     const QList<QPair<QString, QWidget *>> rows = {
@@ -216,6 +217,8 @@ QFrame *TSiteConfigSheet::CreateDelayTimePanel()
                       QStringLiteral("After 70 events"), QStringLiteral("After 80 events"),
                       QStringLiteral("After 90 events"), QStringLiteral("After 100 events")},
                      panel);
+    // An item is a setting a save sends; a save refuses the others.
+    Q_ASSERT(lstLogger->count() == kLoggerSettingRange.Last + 1);
     chkSurveyor = CheckBox(QStringLiteral("chkSurveyor"), QStringLiteral("Enable Surveyor Mode"), panel);
     const QStringList scope = {QStringLiteral("Locally"), QStringLiteral("Globally")};
     lstEmergSettings = List(QStringLiteral("lstEmergSettings"), scope, panel);

@@ -209,8 +209,10 @@ void TTransferSequencer::BeginTransfer()
     fHost.ShowStatusDialog();
     if (!fPanel.IsOpen() && !fPanel.OpenComms()) {
         // Which device, and why: the installer can tell a wrong port from a busy one or a
-        // missing permission.
-        platform::messages().error(QStringLiteral("Cannot open serial port\n") + fPanel.OpenFailure());
+        // missing permission. The transfer ends as one whose port was lost: left set, it would
+        // wait with nothing sent, and the idle polling that opens the port once it is back runs
+        // only when no transfer does.
+        GiveUp(QStringLiteral("Cannot open serial port\n") + fPanel.OpenFailure());
         return;
     }
     // What the panel sent before this transfer began (replies to the idle polling, records of its

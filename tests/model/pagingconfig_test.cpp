@@ -201,9 +201,7 @@ TEST_F(PagingPageTest, EachRecordWrites)
         {"pager level 3", [&] { page->SetPagerLevel(3); }, page->PagerSettings(), "01 03"},
         {"pager level 0", [&] { page->SetPagerLevel(0); }, page->PagerSettings(), "01 00"},
         {"pager level 6", [&] { page->SetPagerLevel(6); }, page->PagerSettings(), "00 01"},
-        {"pager level 300", [&] { page->SetPagerLevel(300); }, page->PagerSettings(), "00 01"},
         {"paging mode DECT", [&] { page->SetPagingMode(pmDECT); }, page->PagingModeSettings(), "01"},
-        {"paging mode 5", [&] { page->SetPagingMode(tPagingMode(5)); }, page->PagingModeSettings(), "05"},
         {"protocol ESPA", [&] { page->SetDECTProtocol(dpESPA); }, page->DECTProtocolRec(), "01"},
         {"radio pager tones",
          [&] {
@@ -216,10 +214,10 @@ TEST_F(PagingPageTest, EachRecordWrites)
         {"DECT tones",
          [&] {
              page->SetPagingMode(pmDECT);
-             page->SetRepageTime(255);
+             page->SetRepageTime(59);
              SetTones("12345678", "ABCH9 ");
          },
-         page->ToneListRec(), "1A FF 41 42 43 44 45 46 41 42 43 48 44 44"},
+         page->ToneListRec(), "1A 3B 41 42 43 44 45 46 41 42 43 48 44 44"},
     };
     for (const Case &c : cases) {
         c.set();
@@ -338,16 +336,19 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
         {[&] { page->ToneTypeList()->SetMax(5); }, 26, 2,
          "Cannot send the Attack tones of the Tone Type List on the Paging  Config sheet to the panel: the site "
          "holds none."},
-        {[&] { page->SetRepageTime(300); }, 26, 2, "Cannot send the Pager Repeat Interval 300 on the Paging  "
-                                                   "Config sheet to the panel: it must be 0 to 255."},
+        // Numbers their fields cannot show.
+        {[&] { page->SetRepageTime(60); }, 26, 2, "Cannot send the Pager Repeat Interval 60 on the Paging  "
+                                                  "Config sheet to the panel: it must be 0 to 59."},
         {[&] { page->SetRepageTime(-1); }, 26, 2, "Cannot send the Pager Repeat Interval -1 on the Paging  Config "
-                                                  "sheet to the panel: it must be 0 to 255."},
-        {[&] { page->SetPagingMode(tPagingMode(256)); }, 27, 0,
-         "Cannot send the Paging 256 on the Paging  Config sheet to the panel: it must be 0 to 255."},
+                                                  "sheet to the panel: it must be 0 to 59."},
+        {[&] { page->SetPagingMode(tPagingMode(2)); }, 27, 0,
+         "Cannot send the Paging 2 on the Paging  Config sheet to the panel: it must be 0 to 1."},
+        {[&] { page->SetPagerLevel(7); }, 28, 3, "Cannot send the Radio Pager 7 on the Paging  Config sheet to "
+                                                 "the panel: it must be 0 to 6."},
         {[&] { page->SetPagerLevel(-2); }, 28, 3, "Cannot send the Radio Pager -2 on the Paging  Config sheet to "
-                                                  "the panel: it must be 0 to 255."},
-        {[&] { page->SetDECTProtocol(tDECTProtocol(-1)); }, 29, 4,
-         "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 255."},
+                                                  "the panel: it must be 0 to 6."},
+        {[&] { page->SetDECTProtocol(tDECTProtocol(2)); }, 29, 4,
+         "Cannot send the DECT Protocol 2 on the Paging  Config sheet to the panel: it must be 0 to 1."},
     };
     for (const Case &c : cases) {
         auto fresh = NewRootProperty<tLPagingConfig>(QStringLiteral("Paging Config Page"), nullptr);

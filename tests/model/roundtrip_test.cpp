@@ -179,8 +179,8 @@ void Fill(tWholeConfig &pWhole, tVersionRange pRange)
     tLSiteConfig *site = data.SiteCfg();
     site->SetAttackCode(QStringLiteral("1234"));
     site->SetCallCode(QStringLiteral("4321"));
-    site->SetAccTimeout(30);
-    site->SetDivTimeout(45);
+    site->SetAccTimeout(3);
+    site->SetDivTimeout(8);
     site->SetLoggerSetting(5);
     site->SetSurveyorEnable(true);
     site->SetEmergState(true);

@@ -81,8 +81,8 @@ TEST_F(SaveRefusals, EveryValueThatCannotGoIsFoundInSaveOrderAndNothingHappens)
                   "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" "
                   "must have 7 characters.",
                   "Cannot send the Pager Repeat Interval 300 on the Paging  Config sheet to the panel: it must be "
-                  "0 to 255.",
-                  "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+                  "0 to 59.",
+                  "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 1.",
               }));
     EXPECT_EQ(Status.Calls, callsBefore) << "no line ticked, no progress shown";
     EXPECT_TRUE(Whole.CopyTime) << "the clock was not sent, so the box stays checked";
@@ -245,19 +245,20 @@ TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
          "Night Mode starts at \"" + QString(60, u'1') + "...\" on the Site Config sheet cannot be sent to the "
          "panel: it must be a time of day from 00:00 to 23:59",
          "Night Mode starts at", "Site Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(300); },
-         "Call Accept Timeout \"300\" on the Site Config sheet cannot be sent to the panel: it must be a number from "
-         "0 to 255",
+        // A number its field cannot show: the spin edits and lists of the site and paging sheets.
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(9); },
+         "Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the panel: it must be a number from "
+         "1 to 8",
          "Call Accept Timeout", "Site Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetDivTimeout(-1); },
-         "Divert Timeout \"-1\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to "
-         "255",
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetDivTimeout(0); },
+         "Divert Timeout \"0\" on the Site Config sheet cannot be sent to the panel: it must be a number from 1 to "
+         "8",
          "Divert Timeout", "Site Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetLoggerSetting(258); },
-         "Print Log \"258\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 257",
+        {[](tWholeConfig &, tLAllCfgData &d) { d.SiteCfg()->SetLoggerSetting(13); },
+         "Print Log \"13\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 12",
          "Print Log", "Site Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagingMode(tPagingMode(256)); },
-         "Cannot send the Paging 256 on the Paging  Config sheet to the panel: it must be 0 to 255.", "Paging",
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagingMode(tPagingMode(2)); },
+         "Cannot send the Paging 2 on the Paging  Config sheet to the panel: it must be 0 to 1.", "Paging",
          "Paging  Config"},
         {[&](tWholeConfig &, tLAllCfgData &d) { capCode(d, 2, 2)->SetDayPagerString(QStringLiteral("00200")); },
          "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" must have 7 "
@@ -277,14 +278,14 @@ TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
          "Cannot send the Attack tones of the Tone Type List on the Paging  Config sheet to the panel: the site holds "
          "none.",
          "Tone Type List", "Paging  Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetRepageTime(300); },
-         "Cannot send the Pager Repeat Interval 300 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetRepageTime(60); },
+         "Cannot send the Pager Repeat Interval 60 on the Paging  Config sheet to the panel: it must be 0 to 59.",
          "Pager Repeat Interval", "Paging  Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagerLevel(-2); },
-         "Cannot send the Radio Pager -2 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagerLevel(7); },
+         "Cannot send the Radio Pager 7 on the Paging  Config sheet to the panel: it must be 0 to 6.",
          "Radio Pager", "Paging  Config"},
-        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetDECTProtocol(tDECTProtocol(-1)); },
-         "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 255.",
+        {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetDECTProtocol(tDECTProtocol(2)); },
+         "Cannot send the DECT Protocol 2 on the Paging  Config sheet to the panel: it must be 0 to 1.",
          "DECT Protocol", "Paging  Config"},
     };
     const std::span<const tSettingLabel> table = SettingLabels();
@@ -306,6 +307,34 @@ TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
             EXPECT_TRUE(std::any_of(table.begin(), table.end(),
                                     [&](const tSettingLabel &e) { return qstrcmp(e.Sheet, c.Sheet) == 0; }));
         }
+    }
+}
+
+// A save sends only the pager levels the list of the panel's firmware offers: before 09A00 it has
+// no "Reset & Higher" (0) nor "Presence & Higher" (2). A panel whose version is not known yet
+// has the whole list, as the window shows it.
+TEST(SaveRefusalsOfPagerLevels, FollowTheListOfThePanelsFirmware)
+{
+    const QString fewer = QStringLiteral("it must be 1, 3, 4, 5 or 6.");
+    const QString all = QStringLiteral("it must be 0 to 6.");
+    const struct
+    {
+        const char *version;
+        int level;
+        QString rule; // empty: the level goes
+    } rows[] = {
+        {"08A00", 0, fewer}, {"07A99", 2, fewer}, {"08A00", 7, fewer}, {"08A00", 1, {}},
+        {"07A99", 6, {}},    {"09A00", 0, {}},    {"10A00", 2, {}},    {"10A00", 7, all},
+        {"", 0, {}},         {"", -1, all},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.version) + " level " + std::to_string(row.level));
+        tWholeConfig whole;
+        whole.Data->SetMainVersion(QString::fromLatin1(row.version));
+        whole.Data->PagingConfig()->SetPagerLevel(row.level);
+        const QString refusal =
+            QStringLiteral("Cannot send the Radio Pager %1 on the Paging  Config sheet to the panel: ").arg(row.level);
+        EXPECT_EQ(whole.Data->SaveRefusals(), row.rule.isEmpty() ? QStringList() : QStringList{refusal + row.rule});
     }
 }
 

@@ -260,7 +260,6 @@ TEST(SiteRecords, LoggerSettingsRoundTripThroughTheirFourBytes)
     struct Case { int setting; const char *written; };
     const Case cases[] = {
         {0, "00 FE 00"}, {1, "01 FF 01"}, {2, "01 00 02"}, {3, "01 01 02"}, {4, "01 02 02"}, {12, "01 0A 02"},
-        {257, "01 FF 02"},
     };
     auto page = NewRootProperty<tLSiteConfig>(QStringLiteral("Site Config Page"), nullptr);
     auto *record = dynamic_cast<tLSiteRecord *>(Child(page.get(), "Logger setting"));
@@ -277,6 +276,9 @@ TEST(SiteRecords, LoggerSettingsRoundTripThroughTheirFourBytes)
             EXPECT_EQ(page->SurveyorEnable(), surveyor);
         }
     }
+    // A step beyond the list's is read as the panel gives it (a save then refuses it).
+    EXPECT_TRUE(record->TakeReply(Bytes("01 FF 02 00")));
+    EXPECT_EQ(page->LoggerSetting(), 257);
     // Not enabled reads as disabled whatever the other bytes say.
     EXPECT_TRUE(record->TakeReply(Bytes("00 05 02 00")));
     EXPECT_EQ(page->LoggerSetting(), 0);
@@ -478,17 +480,23 @@ TEST_F(SiteConfigTest, AValueThatDoesNotFitItsRecordStopsTheSaveNamingTheSetting
         {[](tLSiteConfig *p) { p->SetNightModeTime("1"); p->SetDayModeTime("2"); }, 3,
          "Night Mode starts at \"1\" on the Site Config sheet cannot be sent to the panel: it must be a time of day "
          "from 00:00 to 23:59"},
-        {[](tLSiteConfig *p) { p->SetAccTimeout(256); }, 4,
-         "Call Accept Timeout \"256\" on the Site Config sheet cannot be sent to the panel: it must be a number "
-         "from 0 to 255"},
+        // A number its field cannot show.
+        {[](tLSiteConfig *p) { p->SetAccTimeout(9); }, 4,
+         "Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the panel: it must be a number "
+         "from 1 to 8"},
+        {[](tLSiteConfig *p) { p->SetDivTimeout(0); }, 4,
+         "Divert Timeout \"0\" on the Site Config sheet cannot be sent to the panel: it must be a number from 1 "
+         "to 8"},
         {[](tLSiteConfig *p) { p->SetDivTimeout(-1); }, 4,
-         "Divert Timeout \"-1\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 "
-         "to 255"},
+         "Divert Timeout \"-1\" on the Site Config sheet cannot be sent to the panel: it must be a number from 1 "
+         "to 8"},
         {[](tLSiteConfig *p) { Child(p, "Timeouts")->Entry(0)->SetValue("x"); }, 4,
          "Call Accept Timeout \"x\" on the Site Config sheet cannot be sent to the panel: it must be a number from "
-         "0 to 255"},
-        {[](tLSiteConfig *p) { p->SetLoggerSetting(258); }, 5,
-         "Print Log \"258\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 257"},
+         "1 to 8"},
+        {[](tLSiteConfig *p) { p->SetLoggerSetting(13); }, 5,
+         "Print Log \"13\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 12"},
+        {[](tLSiteConfig *p) { p->SetLoggerSetting(-1); }, 5,
+         "Print Log \"-1\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 12"},
     };
     for (const Case &c : cases) {
         tSitePage t;

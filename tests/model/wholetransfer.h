@@ -76,6 +76,10 @@ public:
         Data->SiteCfg()->SetAL3Code(QStringLiteral("3333"));
         Data->SiteCfg()->SetNightModeTime(QStringLiteral("19:00"));
         Data->SiteCfg()->SetDayModeTime(QStringLiteral("07:30"));
+        // Nor do timeouts of 0 fit their fields, nor a pager level of 0 the list of every firmware.
+        Data->SiteCfg()->SetAccTimeout(1);
+        Data->SiteCfg()->SetDivTimeout(1);
+        Data->PagingConfig()->SetPagerLevel(6);
     }
 
     void VersionChange(tVersionRange pRange)

@@ -40,6 +40,8 @@ TEST_P(WholeTransfer, SaveEverythingThenLoadItIntoANewSetup)
     // are not all consistent with it, so the transfers run on a sheet that only shows.
     Show(Form->tabComment());
     PopulateSite();
+    // A level the pager-level lists of every firmware offer.
+    Site().SetPagerLevel(3);
     SaveAll();
     EXPECT_EQ(Site().MainVersion(), QString::fromLatin1(GetParam()));
     EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
@@ -243,9 +245,9 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
         {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAL2Code(QStringLiteral("33")); },
          QStringLiteral("User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must have "
                         "4 characters")},
-        {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(300); },
-         QStringLiteral("Call Accept Timeout \"300\" on the Site Config sheet cannot be sent to the panel: it must "
-                        "be a number from 0 to 255")},
+        {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetAccTimeout(9); },
+         QStringLiteral("Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the panel: it must "
+                        "be a number from 1 to 8")},
         // A file's value of a million characters is quoted short: the box stays small and quick.
         {"tabSiteCfg", [](tLAllCfgData &d) { d.SiteCfg()->SetNightModeTime(QString(1500000, u'1')); },
          "Night Mode starts at \"" + QString(60, u'1') + "...\" on the Site Config sheet cannot be sent to the "
@@ -287,6 +289,51 @@ TEST_F(MainFormTransfer, AValueThatCannotBeSentStopsTheSaveBeforeItsFirstRecord)
     EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
 }
 
+// A site holding numbers its sheets' fields cannot show (a file edited by hand, an Undo past a
+// field's correction) is refused before anything goes, each setting named by its label and sheet,
+// in a save of everything and of each sheet alone. Back in range, the save goes whole.
+TEST_F(MainFormTransfer, ASettingItsFieldCannotShowStopsTheSaveBeforeItsFirstRecord)
+{
+    const QString accept = QStringLiteral("Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the "
+                                          "panel: it must be a number from 1 to 8");
+    const QString repage = QStringLiteral("Cannot send the Pager Repeat Interval 60 on the Paging  Config sheet to "
+                                          "the panel: it must be 0 to 59.");
+    const QString end = QStringLiteral("\n\nThe panel keeps its configuration as it was.");
+    const struct
+    {
+        QWidget *sheet; // none: Save All
+        QString message;
+    } rows[] = {
+        {nullptr, "Nothing was sent to the panel: 2 settings cannot be sent.\n\n" + accept + u'\n' + repage + end},
+        {Form->tabSiteCfg(), "Nothing was sent to the panel: 1 setting cannot be sent.\n\n" + accept + end},
+        {Form->TabSheetPagerConfig(), "Nothing was sent to the panel: 1 setting cannot be sent.\n\n" + repage + end},
+    };
+    Sim.setFirmwareVersion("10A00");
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    PopulateSite();
+    Site().SetAccTimeout(9);
+    Site().SetRepageTime(60);
+    const PanelStore before = Sim.store();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.message.toStdString());
+        Show(row.sheet ? row.sheet : Form->tabComment());
+        Messages.expect(row.message);
+        row.sheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
+        EXPECT_TRUE(WaitForEnd());
+        EXPECT_EQ(Messages.texts(), QStringList{row.message});
+        EXPECT_EQ(Sim.frameTypes(), QByteArray()) << "not even the handshake goes";
+        EXPECT_EQ(Sim.store().differences(before), QStringList());
+        EXPECT_EQ(Site().AccTimeout(), 9) << "the sheet shows the value as the site holds it";
+        Messages.shown.clear();
+    }
+    Show(Form->tabComment());
+    Site().SetAccTimeout(8);
+    Site().SetRepageTime(0);
+    SaveAll();
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+    EXPECT_EQ(Messages.texts(), QStringList());
+}
+
 TEST_F(MainFormTransfer, MoreThanTenRefusedValuesAreListedTenAndCounted)
 {
     Sim.setFirmwareVersion("10A00");
@@ -317,11 +364,11 @@ TEST_F(MainFormTransfer, ARecordTheVersionSwitchesOnIsCheckedBeforeTheFirstRecor
     Sim.setFirmwareVersion("10A00");
     Show(Form->tabComment());
     ASSERT_FALSE(Site().AllCfgData()->PagingConfig()->DECTProtocolRec()->EnabledForTransfer());
-    Site().AllCfgData()->PagingConfig()->SetDECTProtocol(tDECTProtocol(-1));
+    Site().AllCfgData()->PagingConfig()->SetDECTProtocol(tDECTProtocol(2));
     const PanelStore before = Sim.store();
     Messages.expect(QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n"
-                                   "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it "
-                                   "must be 0 to 255.\n\n"
+                                   "Cannot send the DECT Protocol 2 on the Paging  Config sheet to the panel: it "
+                                   "must be 0 to 1.\n\n"
                                    "The panel keeps its configuration as it was."));
     Form->btnSaveAllToPanelClick();
     EXPECT_TRUE(WaitForEnd());
@@ -410,11 +457,9 @@ TEST_F(MainFormTransfer, RecordsQueuedBeforeATransferBeganAreNotTakenAsItsReplie
     } rows[] = {{true, "10A00"}, {false, ""}, {true, "07A00"}};
     for (const auto &row : rows) {
         const std::string what = std::string(row.save ? "save, version " : "load, version ") + row.version.toStdString();
-        // The idle polling has the link up.
+        // The idle polling has the link up, and none of its frames is still to come.
         ASSERT_TRUE(Form->CommsPanel().OpenComms());
-        Form->Timer2Timer();
-        ASSERT_TRUE(panel_sim::waitUntil([&] { return Sequencer().AutoHandshake(); })) << what;
-        panel_sim::runFor(100);
+        ASSERT_TRUE(PollOnce()) << what;
         Site().SetIsDirty(false);
         const qsizetype before = Sim.frames().size();
         const int port = Form->CommsPanel().ComPort1().ComHandle();

@@ -1,7 +1,7 @@
 // How a transfer ends and what it leaves: a load put back leaves no step that brings its records
 // back; an ended transfer leaves no request a late answer could still fill; one refusal at the end
-// fails no transfer; a port that does not open again, and a panel that answers only a repeated
-// link check, end the transfer with the message.
+// fails no transfer; a port that does not open when a transfer begins or again for a reconnect,
+// and a panel that answers only a repeated link check, end the transfer with the message.
 
 #include "comms/commspanel.h"
 #include "framework/valuesnapshot.h"
@@ -232,6 +232,44 @@ TEST_F(TransferEnd, APortThatDoesNotOpenAgainForAReconnectEndsTheTransfer)
             for (int n = 1; n <= PanelStore::kDevices; ++n)
                 EXPECT_EQ(loaded.device(n), n < 40 ? Sim.store().device(n) : before.device(n)) << "device " << n;
         }
+        Reset();
+    }
+}
+
+// The port is missing when a transfer begins (a USB adapter not plugged in): the transfer ends at
+// once with one message naming the device and the reason, nothing sent, the link idle. The idle
+// polling opens the port once it is back, and the next transfer is whole.
+TEST_F(TransferEnd, APortThatDoesNotOpenWhenATransferBeginsEndsIt)
+{
+    const QString link = Panel.Line->linkPath();
+    const QString message =
+        QStringLiteral("Cannot open serial port\n") + link + QStringLiteral(": No such file or directory");
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Save All" : "Load All");
+        if (!save)
+            PanelHoldsTheSiteAtItsVersion();
+        Form->CommsPanel().CloseComms();
+        ASSERT_TRUE(QFile::remove(link));
+        const qsizetype before = Sim.frames().size();
+        Messages.expect(message);
+        Start(nullptr, save);
+        EXPECT_EQ(Messages.texts(), save ? QStringList{message} : OnlyTheNewQuestion() << message);
+        EXPECT_FALSE(Sequencer().Running());
+        EXPECT_FALSE(Status->isVisible());
+        EXPECT_EQ(Form->CommsHandler().Mode(), mIdle);
+        EXPECT_FALSE(Form->CommsPanel().IsOpen());
+
+        ASSERT_TRUE(QFile::link(Panel.Line->slavePath(), link));
+        ASSERT_TRUE(PollOnce()) << "the idle polling runs again";
+        EXPECT_TRUE(Form->CommsPanel().IsOpen());
+        EXPECT_EQ(Sim.frames().size() > before ? char(Sim.frames().at(before).type) : 0, 'A');
+        Messages.shown.clear();
+        if (!save)
+            PanelHoldsTheSiteAtItsVersion();
+        const qsizetype from = Sim.frames().size();
+        Start(nullptr, save);
+        ASSERT_TRUE(WaitForEnd());
+        ExpectWhole(save, from);
         Reset();
     }
 }

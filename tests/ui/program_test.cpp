@@ -436,8 +436,8 @@ TEST_F(ProgramTest, EveryCommandOpensItsWindowAndTheProgramGoesOn)
         EXPECT_TRUE(drive.Key(QKeySequence(QStringLiteral("F1"))).isEmpty());
         EXPECT_EQ(drive.Menu("HelpAboutItem"), QStringList{QStringLiteral("AboutBox | About Lumetra PC Tools")});
 
-        // Transfers without a port: the status dialog and the reason the port did not open;
-        // cancelling the dialog asks and says the function was aborted.
+        // Transfers without a port: the reason the port did not open, and the transfer ended with
+        // its status dialog closed.
         TfrmStatus *statusDialog = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *dialog = qobject_cast<TfrmStatus *>(w))
@@ -447,18 +447,9 @@ TEST_F(ProgramTest, EveryCommandOpensItsWindowAndTheProgramGoesOn)
             EXPECT_EQ(drive.Button(button),
                       QStringList{QStringLiteral("QMessageBox | Lumetra PC Tools | ") + noPort})
                 << button;
-            EXPECT_TRUE(statusDialog->isVisible()) << button;
+            EXPECT_FALSE(statusDialog->isVisible()) << button;
             // Kept above the window by the desktop, so its Cancel stays within reach.
             EXPECT_EQ(statusDialog->windowHandle()->transientParent(), form.windowHandle()) << button;
-            drive.user.answers << Press(QMessageBox::Yes);
-            EXPECT_EQ(drive.Do([&] {
-                QTest::mouseClick(statusDialog->findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
-            }),
-                      (QStringList{QStringLiteral("QMessageBox | Lumetra PC Tools |  Are you sure that you want "
-                                                  "to cancel the current operation?"),
-                                   QStringLiteral("QMessageBox | Lumetra PC Tools | The current function has been "
-                                                  "aborted by the user.")}))
-                << button;
             EXPECT_FALSE(form.Sequencer().Running()) << button;
         }
 
@@ -580,7 +571,7 @@ TEST_F(ProgramTest, APortAnotherProgramHoldsIsNamedWithTheReason)
         EXPECT_EQ(drive.Button("btnLoadAllFromPanel"),
                   QStringList{QStringLiteral("QMessageBox | Lumetra PC Tools | Cannot open serial port\n") + ports.path()
                               + QStringLiteral("/COM29: Device or resource busy")});
-        form.Sequencer().StatusCancel();
+        EXPECT_FALSE(form.Sequencer().Running());
     });
     EXPECT_EQ(status, 0);
 }

@@ -98,6 +98,22 @@ protected:
         Site().SetAttackCode(QStringLiteral("UUDA"));
     }
     int Count(char pType) const { return int(Sim.frameTypes().count(pType)); }
+    // Runs the idle polling once and waits until its exchange has ended: the handshake answered,
+    // and the version request it brings sent and answered, so none of its frames comes later.
+    bool PollOnce()
+    {
+        TLCommsHandler &link = Form->CommsHandler();
+        const TLCommAction taken = link.OnRcvRec();
+        bool versionIn = false;
+        link.SetOnRcvRec([&](const tInCommsRecord *pRecord) {
+            taken(pRecord);
+            versionIn = versionIn || pRecord->RecordType() == u'\\';
+        });
+        Form->Timer2Timer();
+        const bool ended = panel_sim::waitUntil([&] { return versionIn; });
+        link.SetOnRcvRec(taken);
+        return ended;
+    }
 
     tPanelOnLine Panel{7};
     PanelSimulator &Sim = Panel.Sim;

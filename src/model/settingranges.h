@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/pagingmode.h"
+#include "model/versionrange.h"
+
+#include <array>
+#include <span>
+
+// The values the sheets' fields let a user give the settings a save sends. The fields are built
+// from these, and a save refuses a site holding a value outside them (a file edited by hand, an
+// Undo past a field's correction): the panel would take it for another setting or none, where
+// the window shows it as it is.
+struct tSettingRange
+{
+    int First;
+    int Last;
+
+    constexpr bool Holds(int pValue) const { return pValue >= First && pValue <= Last; }
+};
+
+// "Call Accept Timeout" and "Divert Timeout": spin edits.
+inline constexpr tSettingRange kTimeoutRange{1, 8};
+// "Print Log": an index into its list, "Disabled" to "After 100 events".
+inline constexpr tSettingRange kLoggerSettingRange{0, 12};
+// "Paging" and "DECT Protocol": an index into their lists.
+inline constexpr tSettingRange kPagingModeRange{pmRadioPager, pmDECT};
+inline constexpr tSettingRange kDECTProtocolRange{dpMEP, dpESPA};
+// "Pager Repeat Interval": the minutes its spinner steps through; beyond either end it shows
+// "Disabled", which is kept as 0.
+inline constexpr tSettingRange kRepageMinutes{1, 59};
+inline constexpr int kRepageDisabled = 0;
+
+// "Radio Pager": the pager level of each item of its list, in item order. Panels of the ranges
+// v07A99 and v08A00 know neither "Reset & Higher" (0) nor "Presence & Higher" (2).
+inline constexpr std::array kPagerLevels = {0, 1, 2, 3, 4, 5, 6};
+inline constexpr std::array kPagerLevelsBefore09A00 = {1, 3, 4, 5, 6};
+
+constexpr std::span<const int> PagerLevelsOf(tVersionRange pRange)
+{
+    if (pRange == v07A99 || pRange == v08A00)
+        return kPagerLevelsBefore09A00;
+    return kPagerLevels;
+}
