@@ -38,23 +38,16 @@ protected:
         Site().Save(lines, false, 0);
         return lines.join(u'\n').toStdString();
     }
-    // One round of the idle polling: the handshake, and the version its reply asks for.
+    // One round of the idle polling with the panel at pVersion, to the end of its exchange.
     void PollUntilVersion(const char *pVersion)
     {
         Sim.setFirmwareVersion(pVersion);
-        Form->Timer2Timer();
-        ASSERT_TRUE(panel_sim::waitUntil([&] { return Site().MainVersion() == QLatin1String(pVersion); }))
-            << qPrintable(Site().MainVersion());
+        ASSERT_TRUE(PollOnce());
+        ASSERT_EQ(Site().MainVersion(), QLatin1String(pVersion));
     }
     QString VersionAndZones() { return QStringLiteral("%1 %2").arg(Site().MainVersion()).arg(Site().Max_Zone()); }
     // Zone records the panel was sent (written) or asked for (requested) since frame pFrom.
-    int ZoneFrames(char pType, qsizetype pFrom = 0)
-    {
-        int count = 0;
-        for (qsizetype i = pFrom; i < Sim.frames().size(); ++i)
-            count += char(Sim.frames()[i].type) == pType;
-        return count;
-    }
+    int ZoneFrames(char pType, qsizetype pFrom = 0) { return int(Sim.frameTypes().mid(pFrom).count(pType)); }
     TSiteConfigSheet &SiteSheet() { return *Form->SiteConfigSheet(); }
     // Opens a populated site that the site sheet corrects (surveyor mode on, the printer on
     // setting 3), with the site sheet showing.
