@@ -1,5 +1,7 @@
 #include "framework/undoredo.h"
 
+#include <algorithm>
+
 tUndoRedoRec tUndoRedoStack::Pop()
 {
     tUndoRedoRec record = std::move(fItems.back());
@@ -153,6 +155,15 @@ void tUndoRedo::PutBack(tKept pKept)
     RedoCountStack = std::move(pKept.RedoCountStack);
     Fire(fOnUndoChange, CanUndo());
     Fire(fOnRedoChange, CanRedo());
+}
+
+void tUndoRedo::JoinSince(int pDepth)
+{
+    int count = 0;
+    while (UndoCountStack.Count() > std::max(pDepth, 0))
+        count += UndoCountStack.Pop();
+    if (count > 0)
+        UndoCountStack.Push(count);
 }
 
 void tUndoRedo::SetGroupUndoActive(bool pValue)

@@ -101,6 +101,10 @@ public:
     // when work that is undone whole (a load refused) must leave nothing to undo or redo.
     void PutBack(tKept pKept);
 
+    // Makes one step of the groups recorded above the first pDepth ones: work that arrives in
+    // pieces over time (a load's records) and is undone whole.
+    void JoinSince(int pDepth);
+
     bool GroupUndoActive() const { return fGroupUndoActive; }
     // True opens a group that the following undoable actions join.
     void SetGroupUndoActive(bool pValue);

@@ -7,7 +7,10 @@
 #include "model/pagingrecords.h"
 #include "model/placenamespage.h"
 #include "model/siteconfig.h"
+#include "model/settingranges.h"
 #include "model/siterecords.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -58,8 +61,20 @@ void tLAllCfgData::SetDECTDigits(int pValue)
     fPagingConfig->SetDECTDigits(pValue);
 }
 
+void tLAllCfgData::TakeVersion(const QString &pVersion)
+{
+    const bool was = fTakingVersion;
+    fTakingVersion = true;
+    const auto restore = qScopeGuard([this, was] { fTakingVersion = was; });
+    SetMainVersion(pVersion);
+}
+
 void tLAllCfgData::FirmwareVersionChange(tPexBaseProperty *)
 {
+    // Kept before the window hears of the change, so the sheets it refills show the site as the
+    // new firmware has it.
+    if (fTakingVersion)
+        KeepRules();
     // The main window switches its controls first (and provisionally the paging page); the
     // switches below then decide.
     Fire(fOnVersionChange, VersionRange());
@@ -72,7 +87,29 @@ void tLAllCfgData::FirmwareVersionChange(tPexBaseProperty *)
     fSiteCfg->SystemNameRecord()->SetEnabledForTransfer(on.SystemName);
     tZoneData *zones = fDeviceSummary->ZoneConfig()->ZoneData();
     zones->SetMZ(on.MZ);
-    zones->SetLastZone(on.LastZone);
+    zones->HoldEveryZone();
+}
+
+bool tLAllCfgData::KeepRules()
+{
+    bool changed = false;
+    const auto keep = [&changed](bool pBroken, const auto &pMend) {
+        if (pBroken) {
+            pMend();
+            changed = true;
+        }
+    };
+    keep(fSiteCfg->SurveyorEnable() && fSiteCfg->LoggerSetting() != kSurveyorLoggerSetting,
+         [this] { fSiteCfg->SetLoggerSetting(kSurveyorLoggerSetting); });
+    keep(fSiteCfg->HTM2015Enable() && fSiteCfg->NightModeAutoenable(),
+         [this] { fSiteCfg->SetNightModeAutoenable(false); });
+    const tVersionRange range = VersionRange();
+    keep(!PagingModeChoiceOf(range) && fPagingConfig->PagingMode() != pmRadioPager,
+         [this] { fPagingConfig->SetPagingMode(pmRadioPager); });
+    const int level = fPagingConfig->PagerLevel();
+    const int shown = PagerLevelShown(range, level);
+    keep(shown != level, [this, shown] { fPagingConfig->SetPagerLevel(shown); });
+    return changed;
 }
 
 tLPage *tLAllCfgData::PageOf(tMode pMode) const
@@ -137,10 +174,17 @@ QString tLAllCfgData::Next(bool pSave)
 bool tLAllCfgData::LoadData(QChar RecType, const QString &RecData)
 {
     if (RecType == FirmwareVersionType) {
-        // What the panel tells of itself is no edit: nothing to undo, and the zones and
-        // switches it brings follow the version whatever the history does later.
-        const tUnrecordedChanges quiet(*this);
-        SetMainVersion(RecData);
+        // What the panel tells of itself is no edit: nothing to undo. What its firmware forbids
+        // (a level its list lacks, DECT paging) goes with it, unrecorded too.
+        const tVersionRange before = VersionRange();
+        {
+            const tUnrecordedChanges quiet(*this);
+            TakeVersion(RecData);
+        }
+        // The steps recorded before were taken under another firmware's rules: undone or
+        // redone, they could give back what this one forbids, so they are no longer offered.
+        if (VersionRange() != before)
+            ExecuteUndoableAction(this, undoClearUndoList2, QString());
         return true;
     }
     for (int mode = allDeviceSummary; mode <= allCallerIDConfig; ++mode) {

@@ -21,8 +21,12 @@ class tLSiteConfig;
 // The firmware version decides what travels: how many zones, and whether the caller IDs, the
 // paging mode with the areas and the tone list, the DECT protocol and the system name take part.
 // A change of the version text first raises OnVersionChange, for the main window to switch its
-// controls, and then switches the records; a fall below 08A00 cuts the zone list to zones 0 to 32,
-// and a rise again adds zones 33 to 64 as new zones.
+// controls, and then switches the records. No version removes zones: zones 33 to 64 stay in the
+// site at every version and travel only from 08A00 on.
+//
+// The site's rules (KeepRules) tie settings to each other and to the version. Every command that
+// brings values in (an open, a load, a panel's or a typed version, an edit) ends by keeping them,
+// inside its own step of the history; an undo or redo only puts back what a step recorded.
 class tLAllCfgData : public tLPage
 {
 public:
@@ -42,8 +46,12 @@ public:
     std::vector<tPexBaseProperty *> Pages() const;
 
     QString MainVersion() const;
-    // A text that differs from the present one switches the version-dependent records.
+    // A text that differs from the present one switches the version-dependent records. Undo,
+    // redo and a file being read set the version so: the values stay as they are.
     void SetMainVersion(const QString &pValue);
+    // A version a command brings (the panel's reply, a typed one): the site keeps the new
+    // firmware's rules in the same step.
+    void TakeVersion(const QString &pVersion);
     // Derived from MainVersion on every read.
     tVersionRange VersionRange();
     // Passed to the paging page, which passes it to every cap code.
@@ -57,6 +65,12 @@ public:
     tTranslateValue OnTranslate;
 
     tMode Mode() const { return fMode; }
+
+    // Brings the settings into the rules the sheets show them by: surveyor mode prints every
+    // event (Print Log 2); HTM08-03 mode leaves auto night mode off; a firmware before 09A00
+    // pages radio pagers only and knows only the pager levels of its shorter list, so a level
+    // it lacks becomes the level its list shows for it. Answers whether anything changed.
+    bool KeepRules();
 
     void ResetSaveStatus() override;
     // No page waits on a reply any more, as after a transfer that ended however it did: a reply
@@ -86,4 +100,5 @@ private:
     tLPagingConfig *fPagingConfig;
     tLCallerIDConfig *fCallerIDConfig;
     int fDECTDigits = 2;
+    bool fTakingVersion = false;
 };

@@ -173,12 +173,12 @@ TLZone *tZoneData::Zone(int i) const
     return fZoneList->Zone()->Item(i);
 }
 
-void tZoneData::SetLastZone(int pValue)
+void tZoneData::HoldEveryZone()
 {
-    if (pValue == fZoneList->Max_Zone() || LoadingFromFile())
+    if (fZoneList->Max_Zone() >= LastZone || LoadingFromFile())
         return;
     const tUnrecordedChanges quiet(*this);
-    fZoneList->SetMax_Zone(pValue);
+    fZoneList->SetMax_Zone(LastZone);
 }
 
 QString tZoneData::StatusRecordCommonText()

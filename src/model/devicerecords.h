@@ -62,11 +62,14 @@ public:
     TLZone *Zone(int i) const;
     int MZ() const { return fMZ; }
     void SetMZ(int pValue) { fMZ = pValue; }
-    // Sizes the zone list to zones 0 to pValue: zones are removed from the end or appended as
-    // zones of a new setup. The version decides this, not the user, so no step of the undo
-    // history records it, and an undo or redo of the version sizes the list again. A file being
-    // read keeps the zones it holds.
-    void SetLastZone(int pValue);
+    // Every zone a panel may have: 64.
+    static constexpr int LastZone = 64;
+    // Appends the zones a list holds too few of (a file of a 32-zone panel) as zones of a new
+    // setup. No version takes zones away: going to a 32-zone firmware and back must give the
+    // installer's zones 33 to 64 back, so the version decides only how many travel (MZ). The list
+    // grows by the program's own doing, no step of the undo history; a file being read keeps
+    // the zones it holds.
+    void HoldEveryZone();
 
     QString StatusRecordCommonText() override;
     // MZ, or the zone list's last zone when the list holds fewer.

@@ -2,6 +2,7 @@
 
 #include "comms/recordsender.h"
 #include "comms/transferstatus.h"
+#include "model/refusals.h"
 #include "platform/exception.h"
 
 #include <QScopeGuard>
@@ -118,15 +119,23 @@ QStringList tLPage::SaveRefusals()
         ResetSaveStatus();
     });
     ResetSaveStatus();
+    // A value a record cannot send is noted and the record goes on, so each of its values is
+    // named; what leaves a record nothing to go on with (a list the site holds too short) ends
+    // it, and the check goes on with the next.
+    tRefusalCheck check;
+    QString lastThrown;
     for (;;) {
         try {
-            if (GetDataToSend().isEmpty())
+            const bool more = !GetDataToSend().isEmpty();
+            refusals << check.Take();
+            if (!more)
                 break;
         } catch (const platform::Error &e) {
-            // Each refused record is passed over while checking; one that refused again in its
-            // place would hold the check for good.
-            if (!refusals.isEmpty() && refusals.last() == e.message())
+            refusals << check.Take();
+            // One that refused again in its place would hold the check for good.
+            if (e.message() == lastThrown)
                 break;
+            lastThrown = e.message();
             refusals << e.message();
         }
     }

@@ -2,7 +2,9 @@
 
 #include "framework/textrules.h"
 #include "framework/typedproperties.h"
+#include "controls/timetext.h"
 #include "model/capcodes.h"
+#include "model/refusals.h"
 #include "model/requestedseries.h"
 #include "model/settinglabels.h"
 #include "model/settingranges.h"
@@ -18,34 +20,42 @@ int ByteAt(const QString &pData, int i)
     return i < pData.size() ? pData.at(i).unicode() : 0;
 }
 
-[[noreturn]] void Unsendable(const tPexBaseIntegerProperty *pSetting, int pValue, const QString &pRule)
+// "A, B or C".
+QString OneOf(const QStringList &pItems)
 {
-    const tPexBaseProperty *record = pSetting->Owner();
-    const QString key = pSetting->PropertyName();
-    UnsendableSetting(QStringLiteral("the %1 %2%3")
-                          .arg(SettingLabel(record, key), QString::number(pValue), OnSettingSheet(record, key)),
-                      pRule);
+    if (pItems.size() < 2)
+        return pItems.join(QString());
+    return pItems.mid(0, pItems.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + pItems.last();
 }
 
-// The value of a setting as one data byte; a value its field could not show would be read by the
-// panel as another setting.
-QChar ByteOf(const tPexBaseIntegerProperty *pSetting, tSettingRange pRange)
+// The text a list shows for pValue, or the number where it shows none.
+template <size_t N>
+QString ListText(const tPexBaseProperty *pSetting, const std::array<const char *, N> &pTexts, int pValue)
+{
+    if (pValue < 0 || pValue >= int(N))
+        return QString::number(pValue);
+    return const_cast<tPexBaseProperty *>(pSetting)->Translate(QString::fromLatin1(pTexts[size_t(pValue)]));
+}
+
+void Unsendable(const tPexBaseIntegerProperty *pSetting, const QString &pShown, const QString &pRule)
+{
+    RefuseValue(RefusalText(pSetting->Owner(), pSetting->PropertyName(), pShown, pRule));
+}
+
+// A list's value as one data byte; a value the list does not show would be read by the panel as
+// another setting.
+template <size_t N>
+QChar ListByte(const tPexBaseIntegerProperty *pSetting, const std::array<const char *, N> &pTexts)
 {
     const int value = pSetting->ValueAsInt();
-    if (!pRange.Holds(value))
-        Unsendable(pSetting, value, QStringLiteral("it must be %1 to %2").arg(pRange.First).arg(pRange.Last));
+    if (value < 0 || value >= int(N)) {
+        QStringList texts;
+        for (int i = 0; i < int(N); ++i)
+            texts << ListText(pSetting, pTexts, i);
+        Unsendable(pSetting, ListText(pSetting, pTexts, value), QStringLiteral("it must be ") + OneOf(texts));
+        return QChar(0);
+    }
     return QChar(value);
-}
-
-// "0 to 6", or "1, 3, 4, 5 or 6" for levels with gaps.
-QString LevelsText(std::span<const int> pLevels)
-{
-    if (pLevels.back() - pLevels.front() + 1 == int(pLevels.size()))
-        return QStringLiteral("%1 to %2").arg(pLevels.front()).arg(pLevels.back());
-    QStringList levels;
-    for (int level : pLevels.first(pLevels.size() - 1))
-        levels << QString::number(level);
-    return levels.join(QStringLiteral(", ")) + QStringLiteral(" or ") + QString::number(pLevels.back());
 }
 
 // A site file may hold fewer areas or tone types than the panel has; what is missing cannot be
@@ -108,7 +118,7 @@ QString tPagingModeSettings::StatusRecordCommonText()
 
 QString tPagingModeSettings::GetDataToSend()
 {
-    const QString data(ByteOf(fPagingMode, kPagingModeRange));
+    const QString data(ListByte(fPagingMode, kPagingModeTexts));
     CheckStatusBox();
     return data;
 }
@@ -222,10 +232,21 @@ QString tLToneListRec::GetDataToSend()
         day += tones->DayCode()->ValueToTransmit(mode);
         night += tones->NightCode()->ValueToTransmit(mode);
     }
-    const QChar repage = ByteOf(fRePageTime, {kRepageDisabled, kRepageMinutes.Last});
+    const QChar repage = RepageByte();
     const QString data = QString(QChar(Marker)) + repage + day + night;
     CheckStatusBox();
     return data;
+}
+
+QChar tLToneListRec::RepageByte() const
+{
+    const int minutes = fRePageTime->ValueAsInt();
+    if (minutes == kRepageDisabled || kRepageMinutes.Holds(minutes))
+        return QChar(minutes);
+    const QString disabled = const_cast<tLToneListRec *>(this)->Translate(QStringLiteral("Disabled"));
+    Unsendable(fRePageTime, minutes < 0 ? disabled : EncodeTimeText(tsbS, minutes),
+               QStringLiteral("it must be from %1 to %2, or %3").arg(kRepageMinutes.First).arg(kRepageMinutes.Last).arg(disabled));
+    return QChar(kRepageDisabled);
 }
 
 QString tLToneListRec::GetReqData()
@@ -276,8 +297,14 @@ QString tLPagerSettings::GetDataToSend()
     if (!EnabledForTransfer())
         return QString();
     const int level = PagerLevel();
-    if (std::find(fPagerLevels.begin(), fPagerLevels.end(), level) == fPagerLevels.end())
-        Unsendable(fPagerLevel, level, QStringLiteral("it must be ") + LevelsText(fPagerLevels));
+    if (std::find(fPagerLevels.begin(), fPagerLevels.end(), level) == fPagerLevels.end()) {
+        QStringList texts;
+        for (const int listed : fPagerLevels)
+            texts << ListText(fPagerLevel, kPagerLevelTexts, listed);
+        Unsendable(fPagerLevel, ListText(fPagerLevel, kPagerLevelTexts, level),
+                   QStringLiteral("it must be ") + OneOf(texts));
+        return QString(2, QChar(0));
+    }
     const QString data = level <= 5 ? QString(QChar(1)) + QChar(level) : QString(QChar(0)) + QChar(1);
     CheckStatusBox();
     return data;
@@ -305,7 +332,7 @@ QString tLDECTProtocolRec::GetDataToSend()
 {
     if (!EnabledForTransfer())
         return QString();
-    const QString data(ByteOf(fDECTprotocol, kDECTProtocolRange));
+    const QString data(ListByte(fDECTprotocol, kDECTProtocolTexts));
     CheckStatusBox();
     return data;
 }

@@ -94,6 +94,9 @@ public:
     void SetDataToSend(const QString &pData) override;
 
 private:
+    // The re-page interval as one data byte, or refused as the spinner shows it.
+    QChar RepageByte() const;
+
     tPexIntegerProperty *fRePageTime;
     TLToneTypeList *fToneTypeList;
     tPagingModeSettings *fPagingModeSettings;

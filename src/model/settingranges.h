@@ -30,6 +30,13 @@ inline constexpr tSettingRange kDECTProtocolRange{dpMEP, dpESPA};
 inline constexpr tSettingRange kRepageMinutes{1, 59};
 inline constexpr int kRepageDisabled = 0;
 
+// The texts the lists show, by value.
+inline constexpr std::array kPagingModeTexts = {"Radio Pager", "DECT"};
+inline constexpr std::array kDECTProtocolTexts = {"MEP", "ESPA"};
+// "Radio Pager", by pager level; a firmware's list shows those of its levels.
+inline constexpr std::array kPagerLevelTexts = {"Reset & Higher",     "Call & Higher", "Presence & Higher", "Assist & Higher",
+                                                "Emergency & Higher", "Attack Only",   "Disabled"};
+
 // "Radio Pager": the pager level of each item of its list, in item order. Panels of the ranges
 // v07A99 and v08A00 know neither "Reset & Higher" (0) nor "Presence & Higher" (2).
 inline constexpr std::array kPagerLevels = {0, 1, 2, 3, 4, 5, 6};
@@ -41,3 +48,27 @@ constexpr std::span<const int> PagerLevelsOf(tVersionRange pRange)
         return kPagerLevelsBefore09A00;
     return kPagerLevels;
 }
+
+// The level the "Radio Pager" list shows for pLevel, and sends once chosen: on the shorter list
+// level 2 stands at "Call & Higher" and 0 selects nothing, which the list reads as its first
+// item. A number no list knows is left as it is, for the save to refuse.
+constexpr int PagerLevelShown(tVersionRange pRange, int pLevel)
+{
+    const std::span<const int> levels = PagerLevelsOf(pRange);
+    if (pLevel < kPagerLevels.front() || pLevel > kPagerLevels.back())
+        return pLevel;
+    for (const int level : levels)
+        if (level == pLevel)
+            return pLevel;
+    const int item = pLevel == 1 ? 0 : pLevel - 2;
+    return item >= 0 && item < int(levels.size()) ? levels[size_t(item)] : levels.front();
+}
+
+// Whether the firmware lets the installer choose DECT; before 09A00 only radio pagers are paged.
+constexpr bool PagingModeChoiceOf(tVersionRange pRange)
+{
+    return pRange != v07A99 && pRange != v08A00;
+}
+
+// "On every event": what surveyor mode prints.
+inline constexpr int kSurveyorLoggerSetting = 2;

@@ -70,6 +70,10 @@ void TLumetraSiteFileNew::DoLoad(tPexSender Sender, bool &pOK, const QString &pF
         Children()->ClearUndoList(false);
         SetIsDirty(wasDirty);
     }
+    // A file holds what was saved, or what a hand made of it: the site opens keeping its rules,
+    // whatever the sheets showed before, and differs then from the file it came from.
+    const tUnrecordedChanges quiet(*this);
+    fAllCfgData->KeepRules();
 }
 
 // --- pages and transfers -------------------------------------------------------------------

@@ -2,30 +2,22 @@
 
 #include "framework/textrules.h"
 #include "framework/typedproperties.h"
-#include "model/settinglabels.h"
+#include "model/refusals.h"
 #include "model/settingranges.h"
 #include "platform/exception.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr int CodeLength = 4;
 
-// The value is quoted short: a damaged file can hold a value of millions of characters, and a
-// box laying out all of them holds the window for a minute.
-[[noreturn]] void Unsendable(const tPexBaseProperty *pSender, const QString &pKey, const QString &pValue,
-                             const QString &pRule)
+// A setting of a site record; the record is its owner. The sheets show these values as they
+// stand (spin edits, masked edits), so the message quotes the stored text.
+void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
 {
-    throw platform::Error(QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
-                              .arg(SettingLabel(pSender, pKey), MessageQuote(pValue), OnSettingSheet(pSender, pKey),
-                                   pRule));
-}
-
-// A setting of a site record; the record is its owner.
-[[noreturn]] void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
-{
-    Unsendable(pSetting->Owner(), pSetting->PropertyName(), pSetting->Value(), pRule);
+    RefuseValue(RefusalText(pSetting->Owner(), pSetting->PropertyName(), pSetting->Value(), pRule));
 }
 
 QString CodeToSend(const tPexSimpleProperty *pCode)
@@ -44,8 +36,10 @@ int IntToSend(const tPexIntegerProperty *pValue, tSettingRange pRange)
         value = pValue->ValueAsInt();
     } catch (const platform::Error &) {
     }
-    if (!value || !pRange.Holds(*value))
+    if (!value || !pRange.Holds(*value)) {
         Unsendable(pValue, QStringLiteral("it must be a number from %1 to %2").arg(pRange.First).arg(pRange.Last));
+        return pRange.First;
+    }
     return *value;
 }
 
@@ -93,8 +87,10 @@ QString TwoDigits(int pValue)
 QString TimeToSend(const tPexSimpleProperty *pTime)
 {
     const std::optional<tTimeOfDay> time = TimeOfDay(pTime->Value());
-    if (!time)
+    if (!time) {
         Unsendable(pTime, QStringLiteral("it must be a time of day from 00:00 to 23:59"));
+        return QString(2, QChar(0));
+    }
     return QString(QChar(time->Hour)) + QChar(time->Minute);
 }
 
@@ -375,8 +371,8 @@ QString DateTimeRecordData(const QDateTime &pDateTime, const tPexBaseProperty *p
     const QTime time = pDateTime.time();
     const int year = date.year() - 2000;
     if (year < 0 || year > 255)
-        Unsendable(pSender, QStringLiteral("Date and Time"), date.toString(Qt::ISODate),
-                   QStringLiteral("the PC's year must be from 2000 to 2255"));
-    return QString(QChar(year)) + QChar(date.month()) + QChar(date.day()) + QChar(time.hour())
+        RefuseValue(RefusalText(pSender, QStringLiteral("Date and Time"), date.toString(Qt::ISODate),
+                                QStringLiteral("the PC's year must be from 2000 to 2255")));
+    return QString(QChar(std::clamp(year, 0, 255))) + QChar(date.month()) + QChar(date.day()) + QChar(time.hour())
            + QChar(time.minute()) + QChar(time.second());
 }

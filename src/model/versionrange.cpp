@@ -18,15 +18,15 @@ tVersionSwitches VersionSwitchesOf(tVersionRange pRange)
 {
     switch (pRange) {
     case v08A00:
-        return {false, false, false, false, 64, 64};
+        return {false, false, false, false, 64};
     case v09A00:
-        return {false, true, false, false, 64, 64};
+        return {false, true, false, false, 64};
     case v10A00:
-        return {true, true, true, true, 64, 64};
+        return {true, true, true, true, 64};
     case v07A99:
-        return {false, false, false, false, 32, 32};
+        return {false, false, false, false, 32};
     case vUnknown:
         break;
     }
-    return {false, false, false, false, 32, 64};
+    return {false, false, false, false, 32};
 }

@@ -16,8 +16,7 @@ using tOnVersionChange = tEvent<void(tVersionRange NewVal)>;
 // gets a range: "08A" is below "08A00", a text beginning with a letter is above "10A0".
 tVersionRange VersionRangeOf(const QString &pVersion, const QString &pNotAvailable);
 
-// Which version-dependent records a range takes, how many zones travel, and how many the site
-// holds.
+// Which version-dependent records a range takes, and how many zones travel.
 struct tVersionSwitches
 {
     bool CallerIDs;
@@ -26,10 +25,6 @@ struct tVersionSwitches
     bool DECTProtocol;
     bool SystemName;
     int MZ;
-    // The zone list's last zone. Only a firmware that is known to take no more than 32 zones
-    // removes zones 33 to 64: while the version is not known, the site keeps every zone a panel
-    // may have, as a new site does, and a transfer still moves only MZ of them.
-    int LastZone;
 };
 
 tVersionSwitches VersionSwitchesOf(tVersionRange pRange);

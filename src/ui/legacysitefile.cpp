@@ -11,6 +11,7 @@
 #include "model/devicerecords.h"
 #include "model/loopobjects.h"
 #include "model/placenamespage.h"
+#include "model/allcfgdata.h"
 #include "model/sitefile.h"
 #include "model/tonetypes.h"
 #include "platform/dialogservice.h"
@@ -298,6 +299,7 @@ void TVantorKitFile::ImportVantorKitFile()
         ImportComments();
         ImportPaging();
         site.SetPagingMode(pmRadioPager);
+        site.AllCfgData()->KeepRules();
     }
     // Known only once every text is read; the file's line goes before its comments'.
     if (fUnkeptLine > 0)

@@ -567,7 +567,8 @@ void TMainForm::AllCfgDataVersionChange(tVersionRange pRange)
         break;
     case v07A99:
     case v08A00:
-        fData->SiteFile()->SetPagingMode(pmRadioPager);
+        // The radio-pager mode these firmwares force is the site's rule (KeepRules), kept by
+        // the command that changed the version, never by an undo or redo passing through.
         features = false;
         paging = false;
         break;

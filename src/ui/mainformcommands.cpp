@@ -10,6 +10,7 @@
 #include "framework/savedialog.h"
 #include "framework/textrules.h"
 #include "framework/undoredo.h"
+#include "model/allcfgdata.h"
 #include "model/datamodule.h"
 #include "model/sitefile.h"
 #include "platform/helpservice.h"
@@ -300,6 +301,7 @@ void TMainForm::ClearSetup()
     site->Comments()->AssignFrom(QStringList());
     RefillAllPages();
     site->SetMainVersion(Translate(QStringLiteral("Not Available")));
+    site->AllCfgData()->KeepRules();
     fSiteConfigSheet->ShowFirmwareVersion();
     site->SetIsDirty(false);
     fUndoRedo->Clear();

@@ -287,32 +287,16 @@ void TPagingSheet::ComboBoxDECTProtocolChange(QObject *)
     Page().SetDECTProtocol(tDECTProtocol(ComboBoxDECTProtocol->ItemIndex()));
 }
 
-namespace {
-
-// The texts of the pager levels of settingranges.h, item by item.
-constexpr const char *kShortList[] = {"Call & Higher", "Assist & Higher", "Emergency & Higher", "Attack Only",
-                                      "Disabled"};
-constexpr const char *kFullList[] = {"Reset & Higher",     "Call & Higher", "Presence & Higher", "Assist & Higher",
-                                     "Emergency & Higher", "Attack Only",   "Disabled"};
-static_assert(std::size(kShortList) == kPagerLevelsBefore09A00.size());
-static_assert(std::size(kFullList) == kPagerLevels.size());
-
-} // namespace
-
 bool TPagingSheet::ShortPagerLevels() const
 {
-    return PagerLevelsOf(fContext.VersionRange()).size() == std::size(kShortList);
+    return PagerLevelsOf(fContext.VersionRange()).size() == kPagerLevelsBefore09A00.size();
 }
 
 void TPagingSheet::SetRadioPagerOpts()
 {
     QStringList items;
-    if (ShortPagerLevels())
-        for (const char *text : kShortList)
-            items << fContext.Translate(QString::fromLatin1(text));
-    else
-        for (const char *text : kFullList)
-            items << fContext.Translate(QString::fromLatin1(text));
+    for (const int level : PagerLevelsOf(fContext.VersionRange()))
+        items << fContext.Translate(QString::fromLatin1(kPagerLevelTexts[size_t(level)]));
     lstRadioPager->SetItems(items);
     ShowPagerLevel(Page().PagerLevel());
 }

@@ -4,11 +4,11 @@
 #include "controls/controltext.h"
 #include "framework/textrules.h"
 #include "framework/undoredo.h"
+#include "model/allcfgdata.h"
 #include "model/sitefile.h"
 #include "platform/messageservice.h"
 #include "ui/refillguard.h"
 #include "ui/sheetcontext.h"
-#include "framework/undoredo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,8 +116,8 @@ void TSiteConfigSheet::ConnectHandlers()
     UpDown3->OnClick = UpDownHandler::Bind(this, &Sheet::UpDown3Click);
     UpDown4->OnClick = UpDownHandler::Bind(this, &Sheet::UpDown4Click);
 
-    // Check boxes react to every change of state, the program's included: the refill relies
-    // on it to apply the modes' interplay.
+    // Check boxes react to every change of state, the program's included; what a refill sets
+    // only shows the controls a mode locks.
     connect(chkAutoNightMode, &QCheckBox::toggled, this, &Sheet::AutoNightModeClick);
     connect(chkHTM2015, &QCheckBox::toggled, this, &Sheet::chkHTM2015ModeClick);
     connect(chkSurveyor, &QCheckBox::toggled, this, &Sheet::chkSurveyorClick);
@@ -182,19 +182,12 @@ void TSiteConfigSheet::RefreshSiteConfigPage()
     txtDivTimeout->SetText(QString::number(site.DivTimeout()));
     CheckBoxCallFollowInDayMode->setChecked(Page().CallFollowInDayMode());
 
-    // A setting the list does not offer (from a file or the panel) shows no entry and is kept.
-    const int logger = site.LoggerSetting();
-    lstLogger->SetItemIndex(logger >= 0 && logger < lstLogger->count() ? logger : -1);
-    lstLoggerClick(lstLogger);
     lstEmergSettings->SetItemIndex(site.EmergState() ? 1 : 0);
-    lstEmergSettingsClick(lstEmergSettings);
     lstAttackSettings->SetItemIndex(site.AttackState() ? 1 : 0);
-    lstAttackSettingsClick(lstAttackSettings);
 
     EditSystemName->setText(Page().SystemName());
-    if (chkHTM2015->isChecked())
-        chkAutoNightMode->setChecked(false);
-    SetTimeModesEnabled(chkAutoNightMode->isChecked());
+    // A print log the list does not offer (from a file or the panel) shows no entry and is kept.
+    ShowModes();
     UpdateCodeOK();
 }
 
@@ -517,55 +510,73 @@ void TSiteConfigSheet::SetTimeModesEnabled(bool pOn)
         control->setEnabled(pOn);
 }
 
+// The modes' check boxes and lists only store what the installer chose; the site keeps its own
+// rules (KeepRules), in the same step, and the sheet then shows what it holds. A refill stores
+// nothing: the site it shows already keeps them, and an undo puts back exactly what it recorded.
 void TSiteConfigSheet::AutoNightModeClick()
 {
-    SiteFile().SetNightModeAutoenable(chkAutoNightMode->isChecked());
+    if (!Updating())
+        SiteFile().SetNightModeAutoenable(chkAutoNightMode->isChecked());
     SetTimeModesEnabled(chkAutoNightMode->isChecked());
 }
 
-// The mode and the auto night mode it switches off are one step for Undo; apart, the refill
-// after undoing the second would switch it off again as a new change.
 void TSiteConfigSheet::chkHTM2015ModeClick()
 {
-    tUndoGroup group(fContext.UndoRedo());
-    SiteFile().SetHTM2015Enable(chkHTM2015->isChecked());
-    if (SiteFile().HTM2015Enable())
-        chkAutoNightMode->setChecked(false);
-    chkAutoNightMode->setEnabled(!chkHTM2015->isChecked());
+    if (!Updating())
+        StoreMode([this] { SiteFile().SetHTM2015Enable(chkHTM2015->isChecked()); });
+    ShowModes();
 }
 
 void TSiteConfigSheet::chkSurveyorClick()
 {
-    tUndoGroup group(fContext.UndoRedo());
-    SiteFile().SetSurveyorEnable(chkSurveyor->isChecked());
-    if (SiteFile().SurveyorEnable()) {
-        SiteFile().SetLoggerSetting(2);
-        lstLogger->SetItemIndex(2);
-        lstLogger->setEnabled(false);
-    } else {
-        lstLogger->setEnabled(true);
-    }
+    if (!Updating())
+        StoreMode([this] { SiteFile().SetSurveyorEnable(chkSurveyor->isChecked()); });
+    ShowModes();
+}
+
+void TSiteConfigSheet::StoreMode(const std::function<void()> &pStore)
+{
+    const tUndoGroup group(fContext.UndoRedo());
+    pStore();
+    SiteFile().AllCfgData()->KeepRules();
+}
+
+// What the modes hold, and the controls they lock: auto night mode under HTM08-03 mode, the
+// print log under surveyor mode.
+void TSiteConfigSheet::ShowModes()
+{
+    const tRefillGuard quiet(fContext.RefillFlag());
+    TLumetraSiteFileNew &site = SiteFile();
+    chkAutoNightMode->setChecked(site.NightModeAutoenable());
+    chkAutoNightMode->setEnabled(!site.HTM2015Enable());
+    SetTimeModesEnabled(chkAutoNightMode->isChecked());
+    const int logger = site.LoggerSetting();
+    lstLogger->SetItemIndex(logger >= 0 && logger < lstLogger->count() ? logger : -1);
+    lstLogger->setEnabled(!site.SurveyorEnable());
 }
 
 void TSiteConfigSheet::CheckBoxCallFollowInDayModeClick()
 {
-    Page().SetCallFollowInDayMode(CheckBoxCallFollowInDayMode->isChecked());
+    if (!Updating())
+        Page().SetCallFollowInDayMode(CheckBoxCallFollowInDayMode->isChecked());
 }
 
 void TSiteConfigSheet::lstLoggerClick(QObject *)
 {
-    if (lstLogger->ItemIndex() >= 0)
+    if (!Updating() && lstLogger->ItemIndex() >= 0)
         SiteFile().SetLoggerSetting(lstLogger->ItemIndex());
 }
 
 void TSiteConfigSheet::lstEmergSettingsClick(QObject *)
 {
-    SiteFile().SetEmergState(lstEmergSettings->ItemIndex() > 0);
+    if (!Updating())
+        SiteFile().SetEmergState(lstEmergSettings->ItemIndex() > 0);
 }
 
 void TSiteConfigSheet::lstAttackSettingsClick(QObject *)
 {
-    SiteFile().SetAttackState(lstAttackSettings->ItemIndex() > 0);
+    if (!Updating())
+        SiteFile().SetAttackState(lstAttackSettings->ItemIndex() > 0);
 }
 
 // --- system name and firmware version ------------------------------------------------------
@@ -599,9 +610,9 @@ void TSiteConfigSheet::EditFirmwareVersionChange(QObject *)
     const QString version = EditFirmwareVersion->text();
     if (version.size() == 5 && version != SiteFile().MainVersion()
         && (version[0] == u'0' || version[0] == u'1' || version[0] == u'2')) {
-        // What the version switches (the paging mode a firmware forces, and the refill of the
-        // paging page) belongs to this one step.
+        // What the version switches (the paging mode and pager level a firmware forces) belongs
+        // to this one step.
         const tUndoGroup group(fContext.UndoRedo());
-        SiteFile().SetMainVersion(version);
+        SiteFile().AllCfgData()->TakeVersion(version);
     }
 }

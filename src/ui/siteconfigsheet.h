@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QDateTime;
@@ -152,6 +153,8 @@ private:
     // A refill is running: text edits then leave the model alone.
     bool Updating() const;
     void SetTimeModesEnabled(bool pOn);
+    void StoreMode(const std::function<void()> &pStore);
+    void ShowModes();
     // hours (pHours) or minutes of the time in pEdit, one step up or down, wrapped alone.
     void StepTime(TKeyEdit *pEdit, bool pHours, tUDBtnType pButton);
     void CodeExit(TKeyEdit *pEdit, const QString &pMessage);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -140,8 +141,6 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
         FDataType = dtStartLoad;
         fDirtyBefore = fSiteFile.IsDirty();
         fVersionBefore = fSiteFile.MainVersion();
-        if (const tUndoRedo *history = fHost.UndoHistory())
-            fHistoryBefore = history->Keep();
     }
     FDataRetry = 0;
     fFallBacks = 0;
@@ -160,6 +159,25 @@ void TTransferSequencer::KeepPagesOfLoad()
     // go with it): the firmware version is no page, and stays as the panel said.
     fPagesBefore.Take(FLoadAll ? fSiteFile.AllCfgData()->Pages()
                                : std::vector<tPexBaseProperty *>{fSiteFile.GetPage(fPage)});
+    // The history as the version left it: a firmware of other rules has taken the steps before
+    // away, and a load put back must not offer them again.
+    if (const tUndoRedo *history = fHost.UndoHistory()) {
+        fHistoryBefore = history->Keep();
+        fLoadStepFrom = history->UndoCountStack.Count();
+    }
+}
+
+void TTransferSequencer::EndLoadStep()
+{
+    if (!fLoadStepFrom)
+        return;
+    const int from = *std::exchange(fLoadStepFrom, std::nullopt);
+    // What the load brought in is kept to the site's rules (it may come from a panel set up by
+    // other means), and the whole of it is one step: one Undo gives the site before the load
+    // back, one Redo the loaded site, with nothing run again between.
+    fSiteFile.AllCfgData()->KeepRules();
+    if (tUndoRedo *history = fHost.UndoHistory())
+        history->JoinSince(from);
 }
 
 void TTransferSequencer::PutBackPagesOfLoad()
@@ -171,6 +189,7 @@ void TTransferSequencer::PutBackPagesOfLoad()
     // records just refused. The history goes back to where it stood before the load began.
     if (tUndoRedo *history = fHost.UndoHistory(); history && fHistoryBefore)
         history->PutBack(*std::move(fHistoryBefore));
+    fLoadStepFrom.reset();
     // A version the load brought stays, and with it a change the file does not hold yet.
     fSiteFile.SetIsDirty(fDirtyBefore || fSiteFile.MainVersion() != fVersionBefore);
 }
@@ -252,6 +271,7 @@ void TTransferSequencer::Finish()
     fSettling = false;
     fAfterSettling = nullptr;
     fSender->Forget();
+    EndLoadStep();
     fPagesBefore.Clear();
     fHistoryBefore.reset();
     // Nothing of an ended transfer may be sent again by a later retry or time-out, nor an answer
@@ -526,8 +546,13 @@ void TTransferSequencer::TakeVersion()
     // already known.
     if (!fVersionTaken) {
         MovedOn();
-        if (Loading())
+        if (Loading()) {
             KeepPagesOfLoad();
+        } else if (!SaveCanGo(FSaveAll)) {
+            // Checked again against the firmware the panel has just told, before its first
+            // record: the check as the save began knew only the site's version.
+            return;
+        }
     }
     fVersionTaken = true;
     fStrays = 0;

@@ -185,6 +185,8 @@ private:
     void Reconnect();
     // The pages a load puts back when it gives up out of step.
     void KeepPagesOfLoad();
+    // Makes what a load that ends brought in one step of the history.
+    void EndLoadStep();
     void PutBackPagesOfLoad();
     bool Loading() const { return FDataType == dtStartLoad || FDataType == dtContinueLoad; }
     // The closing handshake is out: an ACK or record before its reply is one more than was asked
@@ -259,6 +261,8 @@ private:
     // load began, and whether the site was modified then.
     tValueSnapshot fPagesBefore;
     std::optional<tUndoRedo::tKept> fHistoryBefore;
+    // The history's depth when a load's records began to come; none once they are one step.
+    std::optional<int> fLoadStepFrom;
     bool fDirtyBefore = false;
     QString fVersionBefore;
 };

@@ -79,7 +79,7 @@ TEST_F(AllCfgData, VersionChangeRaisesTheEventBeforeTheRecordsAreSwitched)
     Data.SetMainVersion(QStringLiteral("07A99"));
     Data.SetMainVersion(QStringLiteral("07A99"));
     EXPECT_EQ(seen, QStringList({"event 4 with 0 0 0 0 MZ 32 zones 64", "event 1 with 1 1 1 1 MZ 64 zones 64"}));
-    EXPECT_EQ(Switches(Data), QStringLiteral("0 0 0 0 MZ 32 zones 32"));
+    EXPECT_EQ(Switches(Data), QStringLiteral("0 0 0 0 MZ 32 zones 64"));
 }
 
 TEST_F(AllCfgData, EachVersionSwitchesItsRecords)
@@ -87,7 +87,7 @@ TEST_F(AllCfgData, EachVersionSwitchesItsRecords)
     const std::pair<const char *, const char *> rows[] = {
         {"08A00", "0 0 0 0 MZ 64 zones 64"}, {"09A00", "0 1 0 0 MZ 64 zones 64"},
         {"10A00", "1 1 1 1 MZ 64 zones 64"}, {"", "0 0 0 0 MZ 32 zones 64"},
-        {"09A00", "0 1 0 0 MZ 64 zones 64"}, {"07A99", "0 0 0 0 MZ 32 zones 32"},
+        {"09A00", "0 1 0 0 MZ 64 zones 64"}, {"07A99", "0 0 0 0 MZ 32 zones 64"},
     };
     for (const auto &[version, switches] : rows) {
         Data.SetMainVersion(QLatin1String(version));
@@ -96,21 +96,19 @@ TEST_F(AllCfgData, EachVersionSwitchesItsRecords)
     EXPECT_EQ(Whole.Ranges, QList<tVersionRange>({v08A00, v09A00, v10A00, vUnknown, v09A00, v07A99}));
 }
 
-TEST_F(AllCfgData, ZonesCutForAnOldPanelComeBackAsNewZones)
+TEST_F(AllCfgData, NoVersionRemovesZonesItOnlyDecidesHowManyTravel)
 {
     TLZoneList *zones = Data.DeviceSummary()->ZoneConfig()->ZoneData()->ZoneList();
     Data.SetMainVersion(QStringLiteral("10A00"));
     zones->Zone()->Item(40)->SetName(QStringLiteral("Ward 40"));
-    zones->Zone()->Item(32)->SetName(QStringLiteral("Ward 32"));
+    zones->Zone()->Item(64)->DeviceEqn()->SetIntegerItem(2, 7);
 
-    Data.SetMainVersion(QStringLiteral("07A99"));
-    EXPECT_EQ(zones->Max_Zone(), 32);
-    EXPECT_EQ(zones->Zone()->Item(32)->Name(), QStringLiteral("Ward 32"));
-
-    Data.SetMainVersion(QStringLiteral("10A00"));
-    ASSERT_EQ(zones->Max_Zone(), 64);
-    EXPECT_EQ(zones->Zone()->Item(40)->Name(), QStringLiteral("Zone 40"));
-    EXPECT_EQ(zones->Zone()->Item(32)->Name(), QStringLiteral("Ward 32"));
+    for (const char *version : {"07A99", "", "08A00", "07A00", "10A00"}) {
+        Data.SetMainVersion(QLatin1String(version));
+        ASSERT_EQ(zones->Max_Zone(), 64) << version;
+        EXPECT_EQ(zones->Zone()->Item(40)->Name(), QStringLiteral("Ward 40")) << version;
+        EXPECT_EQ(zones->Zone()->Item(64)->DeviceEqn()->GetIntegerItem(2), 7) << version;
+    }
 }
 
 TEST_F(AllCfgData, NotAvailableCountsInTheDataModulesTranslation)
@@ -343,7 +341,8 @@ TEST_F(AllCfgData, ZoneCutDuringALoadStoresNoLateZoneReply)
     QString reply(25, QChar(0));
     reply[0] = QChar(40);
     Data.LoadData(u't', reply);
-    EXPECT_EQ(Data.DeviceSummary()->ZoneConfig()->Max_Zone(), 32);
+    EXPECT_EQ(Data.DeviceSummary()->ZoneConfig()->Max_Zone(), 64);
+    EXPECT_EQ(Data.DeviceSummary()->Zone(40)->Name(), QStringLiteral("Zone 40"));
 
     ASSERT_TRUE(Data.ContinueLoad(&sender));
     EXPECT_EQ(HexText(sender.Sent.last().Type + sender.Sent.last().Data), QStringLiteral("72 01"));
@@ -353,59 +352,129 @@ TEST_F(AllCfgData, ZoneCutDuringALoadStoresNoLateZoneReply)
 
 namespace {
 
-// The zones the list holds, with the version: "10A00 64".
-QString VersionAndZones(tLAllCfgData &pData)
+QStringList SaveText(tPexBaseProperty &pProperty)
 {
-    return QStringLiteral("%1 %2").arg(pData.MainVersion()).arg(pData.DeviceSummary()->ZoneConfig()->Max_Zone());
+    QStringList lines;
+    pProperty.Save(lines, false, 0);
+    return lines;
+}
+
+// What the rules of the site tie together: "surveyor logger HTM auto-night mode level".
+QString RuledSettings(tLAllCfgData &pData)
+{
+    tLSiteConfig *site = pData.SiteCfg();
+    tLPagingConfig *paging = pData.PagingConfig();
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(site->SurveyorEnable())
+        .arg(site->LoggerSetting())
+        .arg(site->HTM2015Enable())
+        .arg(site->NightModeAutoenable())
+        .arg(paging->PagingMode())
+        .arg(paging->PagerLevel());
 }
 
 } // namespace
 
-// The version a panel tells is no step of the history, nor are the zones it brings or takes
-// away. A version the user sets is one step, and however far the history then goes back and
-// forth, the zones are those of the version it shows.
-TEST_F(AllCfgData, TheVersionAndItsZonesMoveTogetherThroughTheHistory)
+TEST_F(AllCfgData, KeepRulesMendsWhatTheSheetsWouldShowOtherwise)
+{
+    struct tRow
+    {
+        const char *Version;
+        bool Surveyor;
+        int Logger;
+        bool HTM, AutoNight;
+        tPagingMode Mode;
+        int Level;
+        const char *Kept;
+    };
+    const tRow rows[] = {
+        {"10A00", true, 3, false, true, pmDECT, 2, "1 2 0 1 1 2"},
+        {"10A00", false, 3, true, true, pmDECT, 0, "0 3 1 0 1 0"},
+        {"09A00", false, 12, false, false, pmDECT, 2, "0 12 0 0 1 2"},
+        {"08A00", false, 0, false, false, pmDECT, 2, "0 0 0 0 0 1"},
+        {"07A99", false, 0, false, false, pmRadioPager, 0, "0 0 0 0 0 1"},
+        {"07A00", false, 0, false, false, pmRadioPager, 6, "0 0 0 0 0 6"},
+        // Numbers no list knows are left for the save to refuse.
+        {"07A00", false, 13, false, false, pmRadioPager, 9, "0 13 0 0 0 9"},
+        {"", true, 13, true, false, pmDECT, 2, "1 2 1 0 1 2"},
+    };
+    for (const tRow &row : rows) {
+        Data.SetMainVersion(QLatin1String(row.Version));
+        tLSiteConfig *site = Data.SiteCfg();
+        site->SetSurveyorEnable(row.Surveyor);
+        site->SetLoggerSetting(row.Logger);
+        site->SetHTM2015Enable(row.HTM);
+        site->SetNightModeAutoenable(row.AutoNight);
+        Data.PagingConfig()->SetPagingMode(row.Mode);
+        Data.PagingConfig()->SetPagerLevel(row.Level);
+        const QString before = RuledSettings(Data);
+        EXPECT_EQ(Data.KeepRules(), before != QLatin1String(row.Kept)) << row.Version << " " << qPrintable(before);
+        EXPECT_EQ(RuledSettings(Data), QLatin1String(row.Kept)) << row.Version << " " << qPrintable(before);
+        EXPECT_FALSE(Data.KeepRules());
+    }
+}
+
+// A version typed in is one step with what its rules change; undo and redo put back exactly the
+// site of either side, zones 33 to 64 included, however often.
+TEST_F(AllCfgData, ATypedVersionAndWhatItsRulesChangeAreOneStepThatUndoAndRedoPutBackExactly)
+{
+    property_testing::tHistoryLink link(&Data);
+    tUndoRedo &history = link.history;
+    Data.SetMainVersion(QStringLiteral("10A00"));
+    Data.DeviceSummary()->Zone(40)->SetName(QStringLiteral("Ward 40"));
+    Data.DeviceSummary()->Zone(64)->AreaEqn()->SetIntegerItem(1, 3);
+    Data.PagingConfig()->SetPagingMode(pmDECT);
+    Data.PagingConfig()->SetPagerLevel(2);
+    const QStringList before = SaveText(Data);
+
+    for (const char *typed : {"07A00", "07A99", "08A00"}) {
+        SCOPED_TRACE(typed);
+        {
+            const tUndoGroup step(history);
+            Data.TakeVersion(QLatin1String(typed));
+        }
+        const QStringList after = SaveText(Data);
+        const int mz = Data.DeviceSummary()->ZoneConfig()->ZoneData()->MZ();
+        EXPECT_EQ(mz, QLatin1String(typed) == QLatin1String("08A00") ? 64 : 32);
+        EXPECT_EQ(RuledSettings(Data), "0 0 0 0 0 1");
+        EXPECT_EQ(Data.DeviceSummary()->Zone(40)->Name(), "Ward 40");
+        for (int round = 0; round < 3; ++round) {
+            history.Undo();
+            EXPECT_EQ(SaveText(Data), before);
+            EXPECT_EQ(Data.DeviceSummary()->ZoneConfig()->ZoneData()->MZ(), 64);
+            history.Redo();
+            EXPECT_EQ(SaveText(Data), after);
+            EXPECT_EQ(Data.DeviceSummary()->ZoneConfig()->ZoneData()->MZ(), mz);
+        }
+        EXPECT_FALSE(history.CanRedo());
+        history.Undo();
+        EXPECT_EQ(SaveText(Data), before);
+    }
+}
+
+// The version a panel tells is no step, nor what its rules change; the steps recorded under
+// another firmware's rules are no longer offered, those under the same rules stay.
+TEST_F(AllCfgData, APanelsVersionIsNoStepAndTakesAwayOnlyStepsOfOtherRules)
 {
     property_testing::tHistoryLink link(&Data);
     tUndoRedo &history = link.history;
     const auto told = [&](const char *pVersion) { Data.LoadData(u'\\', QLatin1String(pVersion)); };
 
     told("10A00");
-    told("07A00");
-    EXPECT_EQ(VersionAndZones(Data), "07A00 32");
-    told("10A00");
-    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
     EXPECT_FALSE(history.CanUndo());
+    Data.DeviceSummary()->Zone(40)->SetName(QStringLiteral("Ward 40"));
+    Data.PagingConfig()->SetPagerLevel(2);
+    told("10A01");
+    EXPECT_EQ(history.UndoStack.Count(), 2) << "the same rules";
 
-    Data.DeviceSummary()->Zone(64)->SetName(QStringLiteral("Ward 64"));
-    Data.SetMainVersion(QStringLiteral("07A00"));
-    EXPECT_EQ(VersionAndZones(Data), "07A00 32");
+    told("07A00");
+    EXPECT_EQ(RuledSettings(Data), "0 0 0 0 0 1");
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.CanRedo());
     Data.DeviceSummary()->Zone(3)->SetName(QStringLiteral("Ward 3"));
-    EXPECT_EQ(history.UndoStack.Count(), 3);
-
-    const QStringList forward = {"10A00 64", "10A00 64", "07A00 32", "07A00 32"};
-    for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 5; ++i) {
-            history.Undo();
-            EXPECT_EQ(VersionAndZones(Data), forward.at(std::max(0, 2 - i))) << "undo " << i;
-        }
-        for (int i = 0; i < 5; ++i) {
-            history.Redo();
-            EXPECT_EQ(VersionAndZones(Data), forward.at(std::min(3, i + 1))) << "redo " << i;
-        }
-        EXPECT_EQ(Data.DeviceSummary()->Zone(3)->Name(), "Ward 3");
-        EXPECT_FALSE(history.CanRedo());
-    }
-
-    // A panel told after the user's steps sizes the zones by its version, which the user's steps
-    // then leave standing.
     told("10A00");
-    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
-    history.Undo();
-    history.Undo();
-    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
-    history.Redo();
-    history.Redo();
-    EXPECT_EQ(VersionAndZones(Data), "10A00 64");
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(Data.DeviceSummary()->Zone(40)->Name(), "Ward 40");
     EXPECT_EQ(Data.DeviceSummary()->Zone(3)->Name(), "Ward 3");
+    EXPECT_EQ(Data.PagingConfig()->PagerLevel(), 1);
 }

@@ -123,25 +123,29 @@ TEST_F(DeviceSummaryTest, TreeAndListSizes)
     EXPECT_EQ(summary->Mode(), tLDeviceSummary::mIdle);
 }
 
-TEST_F(DeviceSummaryTest, LastZoneSizesTheZoneListApartFromMZAndRecordsNoStep)
+TEST_F(DeviceSummaryTest, HoldEveryZoneOnlyAppendsWhatAListHoldsTooFewOfAndRecordsNoStep)
 {
     int recorded = 0;
     summary->OnUndoableAction = tPexOnUndoableAction::Bind(
         summary.get(), [&](tPexBaseProperty *, tPexFileUndoAction, const QString &) { ++recorded; });
-    zoneData()->SetMZ(64);
+    zoneData()->SetMZ(32);
+    summary->Zone(40)->SetName(QStringLiteral("Ward"));
+    zoneData()->HoldEveryZone();
     EXPECT_EQ(zones()->Max_Zone(), 64);
-    zoneData()->SetLastZone(32);
-    EXPECT_EQ(zones()->Max_Zone(), 32);
-    EXPECT_EQ(zoneData()->MZ(), 64);
-    EXPECT_EQ(summary->Zone(33), nullptr);
+    EXPECT_EQ(summary->Zone(40)->Name(), "Ward");
+    EXPECT_EQ(recorded, 1);
 
-    zoneData()->SetLastZone(64);
+    // A list as a 32-zone panel's file leaves it.
+    {
+        const tUnrecordedChanges quiet(*summary);
+        zones()->SetMax_Zone(32);
+    }
+    EXPECT_EQ(summary->Zone(33), nullptr);
+    zoneData()->HoldEveryZone();
     EXPECT_EQ(zones()->Max_Zone(), 64);
+    EXPECT_EQ(zoneData()->MZ(), 32);
     EXPECT_EQ(summary->Zone(40)->Name(), "Zone 40");
     EXPECT_EQ(ZoneText(summary->Zone(40)), "26 26 26 26 26 26 26 26 | 256 256 256 256 256 256 256 256");
-    EXPECT_EQ(recorded, 0);
-    // The history still hears the user's changes.
-    summary->Zone(40)->SetName(QStringLiteral("Ward"));
     EXPECT_EQ(recorded, 1);
 }
 

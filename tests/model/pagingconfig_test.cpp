@@ -337,18 +337,20 @@ TEST_F(PagingPageTest, AValueThatDoesNotFitStopsTheSave)
          "Cannot send the Attack tones of the Tone Type List on the Paging  Config sheet to the panel: the site "
          "holds none."},
         // Numbers their fields cannot show.
-        {[&] { page->SetRepageTime(60); }, 26, 2, "Cannot send the Pager Repeat Interval 60 on the Paging  "
-                                                  "Config sheet to the panel: it must be 0 to 59."},
-        {[&] { page->SetRepageTime(-1); }, 26, 2, "Cannot send the Pager Repeat Interval -1 on the Paging  Config "
-                                                  "sheet to the panel: it must be 0 to 59."},
+        {[&] { page->SetRepageTime(60); }, 26, 2, "Pager Repeat Interval \"1:00\" on the Paging  Config "
+                                                  "sheet cannot be sent to the panel: it must be from 1 to 59, or "
+                                                  "Disabled"},
+        {[&] { page->SetRepageTime(-1); }, 26, 2, "Pager Repeat Interval \"Disabled\" on the Paging  Config "
+                                                  "sheet cannot be sent to the panel: it must be from 1 to 59, or "
+                                                  "Disabled"},
         {[&] { page->SetPagingMode(tPagingMode(2)); }, 27, 0,
-         "Cannot send the Paging 2 on the Paging  Config sheet to the panel: it must be 0 to 1."},
-        {[&] { page->SetPagerLevel(7); }, 28, 3, "Cannot send the Radio Pager 7 on the Paging  Config sheet to "
-                                                 "the panel: it must be 0 to 6."},
-        {[&] { page->SetPagerLevel(-2); }, 28, 3, "Cannot send the Radio Pager -2 on the Paging  Config sheet to "
-                                                  "the panel: it must be 0 to 6."},
+         "Paging \"2\" on the Paging  Config sheet cannot be sent to the panel: it must be Radio Pager or DECT"},
+        {[&] { page->SetPagerLevel(7); }, 28, 3, "Radio Pager \"7\" on the Paging  Config sheet cannot be "
+                                                 "sent to the panel: it must be Reset & Higher, Call & Higher, Presence & Higher, Assist & Higher, Emergency & Higher, Attack Only or Disabled"},
+        {[&] { page->SetPagerLevel(-2); }, 28, 3, "Radio Pager \"-2\" on the Paging  Config sheet cannot be "
+                                                  "sent to the panel: it must be Reset & Higher, Call & Higher, Presence & Higher, Assist & Higher, Emergency & Higher, Attack Only or Disabled"},
         {[&] { page->SetDECTProtocol(tDECTProtocol(2)); }, 29, 4,
-         "Cannot send the DECT Protocol 2 on the Paging  Config sheet to the panel: it must be 0 to 1."},
+         "DECT Protocol \"2\" on the Paging  Config sheet cannot be sent to the panel: it must be MEP or ESPA"},
     };
     for (const Case &c : cases) {
         auto fresh = NewRootProperty<tLPagingConfig>(QStringLiteral("Paging Config Page"), nullptr);

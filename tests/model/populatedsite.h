@@ -71,11 +71,13 @@ inline void Populate(TLumetraSiteFileNew *f)
     f->SetAL3Code(QStringLiteral("2222"));
     f->SetNightModeTime(QStringLiteral("21:30"));
     f->SetDayModeTime(QStringLiteral("07:15"));
+    // The site keeps its rules: HTM08-03 mode would leave auto night mode off, and surveyor mode
+    // prints every event.
     f->SetNightModeAutoenable(true);
-    f->SetHTM2015Enable(true);
+    f->SetHTM2015Enable(false);
     f->SetAccTimeout(5);
     f->SetDivTimeout(7);
-    f->SetLoggerSetting(3);
+    f->SetLoggerSetting(2);
     f->SetSurveyorEnable(true);
     f->SetEmergState(true);
     f->SetAttackState(true);

@@ -181,8 +181,9 @@ void Fill(tWholeConfig &pWhole, tVersionRange pRange)
     site->SetCallCode(QStringLiteral("4321"));
     site->SetAccTimeout(3);
     site->SetDivTimeout(8);
+    // Surveyor mode would print every event: a panel set so is a site its rules forbid.
     site->SetLoggerSetting(5);
-    site->SetSurveyorEnable(true);
+    site->SetSurveyorEnable(false);
     site->SetEmergState(true);
     site->SetNightModeAutoenable(true);
     if (pRange == v10A00)

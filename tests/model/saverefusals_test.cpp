@@ -80,9 +80,10 @@ TEST_F(SaveRefusals, EveryValueThatCannotGoIsFoundInSaveOrderAndNothingHappens)
                   "a time of day from 00:00 to 23:59",
                   "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" "
                   "must have 7 characters.",
-                  "Cannot send the Pager Repeat Interval 300 on the Paging  Config sheet to the panel: it must be "
-                  "0 to 59.",
-                  "Cannot send the DECT Protocol -1 on the Paging  Config sheet to the panel: it must be 0 to 1.",
+                  "Pager Repeat Interval \"5:00\" on the Paging  Config sheet cannot be sent to the panel: it must "
+                  "be from 1 to 59, or Disabled",
+                  "DECT Protocol \"-1\" on the Paging  Config sheet cannot be sent to the panel: it must be MEP or "
+                  "ESPA",
               }));
     EXPECT_EQ(Status.Calls, callsBefore) << "no line ticked, no progress shown";
     EXPECT_TRUE(Whole.CopyTime) << "the clock was not sent, so the box stays checked";
@@ -258,7 +259,8 @@ TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
          "Print Log \"13\" on the Site Config sheet cannot be sent to the panel: it must be a number from 0 to 12",
          "Print Log", "Site Config"},
         {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagingMode(tPagingMode(2)); },
-         "Cannot send the Paging 2 on the Paging  Config sheet to the panel: it must be 0 to 1.", "Paging",
+         "Paging \"2\" on the Paging  Config sheet cannot be sent to the panel: it must be Radio Pager or DECT",
+         "Paging",
          "Paging  Config"},
         {[&](tWholeConfig &, tLAllCfgData &d) { capCode(d, 2, 2)->SetDayPagerString(QStringLiteral("00200")); },
          "Cannot send the Day Call code of area B on the Paging  Config sheet to the panel: \"00200\" must have 7 "
@@ -279,13 +281,15 @@ TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
          "none.",
          "Tone Type List", "Paging  Config"},
         {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetRepageTime(60); },
-         "Cannot send the Pager Repeat Interval 60 on the Paging  Config sheet to the panel: it must be 0 to 59.",
+         // As the spinner shows it.
+         "Pager Repeat Interval \"1:00\" on the Paging  Config sheet cannot be sent to the panel: it must be from "
+         "1 to 59, or Disabled",
          "Pager Repeat Interval", "Paging  Config"},
         {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetPagerLevel(7); },
-         "Cannot send the Radio Pager 7 on the Paging  Config sheet to the panel: it must be 0 to 6.",
+         "Radio Pager \"7\" on the Paging  Config sheet cannot be sent to the panel: it must be Reset & Higher, Call & Higher, Presence & Higher, Assist & Higher, Emergency & Higher, Attack Only or Disabled",
          "Radio Pager", "Paging  Config"},
         {[](tWholeConfig &, tLAllCfgData &d) { d.PagingConfig()->SetDECTProtocol(tDECTProtocol(2)); },
-         "Cannot send the DECT Protocol 2 on the Paging  Config sheet to the panel: it must be 0 to 1.",
+         "DECT Protocol \"2\" on the Paging  Config sheet cannot be sent to the panel: it must be MEP or ESPA",
          "DECT Protocol", "Paging  Config"},
     };
     const std::span<const tSettingLabel> table = SettingLabels();
@@ -310,22 +314,48 @@ TEST(SaveRefusalsName, EachSettingByItsLabelAndSheet)
     }
 }
 
+// Every value of a record that cannot go is named, not only its first: the count is right and a
+// second save is not refused for a value the first did not name.
+TEST_F(SaveRefusals, EveryValueOfOneRecordIsNamed)
+{
+    Data.SiteCfg()->SetAL2Code(QStringLiteral("33"));
+    Data.SiteCfg()->SetAL3Code(QStringLiteral("1"));
+    Data.SiteCfg()->SetAccTimeout(9);
+    Data.SiteCfg()->SetDivTimeout(11);
+    Data.PagingConfig()->SetRepageTime(271);
+    EXPECT_EQ(Data.SaveRefusals(),
+              QStringList({
+                  "User (AL2) Code \"33\" on the Site Config sheet cannot be sent to the panel: it must have 4 "
+                  "characters",
+                  "Engineer (AL3) Code \"1\" on the Site Config sheet cannot be sent to the panel: it must have 4 "
+                  "characters",
+                  "Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the panel: it must be a "
+                  "number from 1 to 8",
+                  "Divert Timeout \"11\" on the Site Config sheet cannot be sent to the panel: it must be a number "
+                  "from 1 to 8",
+                  "Pager Repeat Interval \"4:31\" on the Paging  Config sheet cannot be sent to the panel: it must "
+                  "be from 1 to 59, or Disabled",
+              }));
+}
+
 // A save sends only the pager levels the list of the panel's firmware offers: before 09A00 it has
 // no "Reset & Higher" (0) nor "Presence & Higher" (2). A panel whose version is not known yet
 // has the whole list, as the window shows it.
 TEST(SaveRefusalsOfPagerLevels, FollowTheListOfThePanelsFirmware)
 {
-    const QString fewer = QStringLiteral("it must be 1, 3, 4, 5 or 6.");
-    const QString all = QStringLiteral("it must be 0 to 6.");
+    const QString fewer = QStringLiteral("it must be Call & Higher, Assist & Higher, Emergency & Higher, Attack Only or Disabled");
+    const QString all = QStringLiteral("it must be Reset & Higher, Call & Higher, Presence & Higher, Assist & Higher, Emergency & Higher, Attack Only or Disabled");
     const struct
     {
         const char *version;
         int level;
+        const char *shown;
         QString rule; // empty: the level goes
     } rows[] = {
-        {"08A00", 0, fewer}, {"07A99", 2, fewer}, {"08A00", 7, fewer}, {"08A00", 1, {}},
-        {"07A99", 6, {}},    {"09A00", 0, {}},    {"10A00", 2, {}},    {"10A00", 7, all},
-        {"", 0, {}},         {"", -1, all},
+        {"08A00", 0, "Reset & Higher", fewer}, {"07A99", 2, "Presence & Higher", fewer}, {"08A00", 7, "7", fewer},
+        {"08A00", 1, "", {}},                  {"07A99", 6, "", {}},                      {"09A00", 0, "", {}},
+        {"10A00", 2, "", {}},                  {"10A00", 7, "7", all},                    {"", 0, "", {}},
+        {"", -1, "-1", all},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.version) + " level " + std::to_string(row.level));
@@ -333,7 +363,7 @@ TEST(SaveRefusalsOfPagerLevels, FollowTheListOfThePanelsFirmware)
         whole.Data->SetMainVersion(QString::fromLatin1(row.version));
         whole.Data->PagingConfig()->SetPagerLevel(row.level);
         const QString refusal =
-            QStringLiteral("Cannot send the Radio Pager %1 on the Paging  Config sheet to the panel: ").arg(row.level);
+            QStringLiteral("Radio Pager \"%1\" on the Paging  Config sheet cannot be sent to the panel: ").arg(row.shown);
         EXPECT_EQ(whole.Data->SaveRefusals(), row.rule.isEmpty() ? QStringList() : QStringList{refusal + row.rule});
     }
 }

@@ -45,12 +45,12 @@ TEST(VersionRange, SwitchesOfEachRange)
     {
         tVersionRange Range;
         bool CallerIDs, PagingMode, DECTProtocol, SystemName;
-        int MZ, LastZone;
+        int MZ;
     };
     const tRow rows[] = {
-        {vUnknown, false, false, false, false, 32, 64}, {v07A99, false, false, false, false, 32, 32},
-        {v08A00, false, false, false, false, 64, 64},   {v09A00, false, true, false, false, 64, 64},
-        {v10A00, true, true, true, true, 64, 64},
+        {vUnknown, false, false, false, false, 32}, {v07A99, false, false, false, false, 32},
+        {v08A00, false, false, false, false, 64},   {v09A00, false, true, false, false, 64},
+        {v10A00, true, true, true, true, 64},
     };
     for (const tRow &row : rows) {
         SCOPED_TRACE(int(row.Range));
@@ -60,7 +60,6 @@ TEST(VersionRange, SwitchesOfEachRange)
         EXPECT_EQ(s.DECTProtocol, row.DECTProtocol);
         EXPECT_EQ(s.SystemName, row.SystemName);
         EXPECT_EQ(s.MZ, row.MZ);
-        EXPECT_EQ(s.LastZone, row.LastZone);
     }
 }
 

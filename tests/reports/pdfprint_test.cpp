@@ -434,6 +434,9 @@ TEST_F(PdfReport, NoTextRunsIntoAnotherOrIntoARuleAtAnyMargins)
 TEST_F(PdfReport, MarginsWhereNothingCollidesMoveNothing)
 {
     model_testing::Populate(&Site());
+    // The fingerprints were taken of the populated site as it then stood.
+    Site().SetHTM2015Enable(true);
+    Site().SetLoggerSetting(3);
     struct Case
     {
         QPageSize::PageSizeId paper;

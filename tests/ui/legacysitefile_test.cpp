@@ -130,14 +130,16 @@ void PopulateLegacy(TLumetraSiteFileNew &f)
     f.SetCommissionDate(QStringLiteral("04/05/06"));
     f.SetDayModeTime(QStringLiteral("06:45"));
     f.SetNightModeTime(QStringLiteral("22:15"));
-    f.SetNightModeAutoenable(true);
+    // As the site's rules keep them: no auto night mode under HTM08-03 mode, every event printed
+    // in surveyor mode.
+    f.SetNightModeAutoenable(false);
     f.SetHTM2015Enable(true);
     f.SetSurveyorEnable(true);
     f.SetEmergState(true);
     f.SetAttackState(false);
     f.SetAccTimeout(5);
     f.SetDivTimeout(7);
-    f.SetLoggerSetting(3);
+    f.SetLoggerSetting(2);
     f.SetPagerLevel(6);
     f.SetRepageTime(30);
     f.Comments()->AssignFrom({QStringLiteral("first note"), QString(), QStringLiteral("  third {note}")});
@@ -225,7 +227,7 @@ TEST_F(LegacyFile, ExportThenImportGivesTheSameModel)
 
 TEST_F(LegacyFile, GoldenTextOfANewSetup)
 {
-    // A firmware version before 08A00 that follows a later one leaves zones 0 to 32.
+    // A firmware version before 08A00 that follows a later one keeps zones 0 to 64.
     site().SetMainVersion(QStringLiteral("08A00"));
     site().SetMainVersion(QStringLiteral("07A00"));
     site().Device()->Item(2)->SetDevType(7);
@@ -266,10 +268,11 @@ TEST_F(LegacyFile, GoldenTextOfANewSetup)
               (QStringList{"[DayToneTypes]", "CallType1=A", "CallType2=B", "CallType3=A", "CallType4=B", "CallType5=C",
                            "CallType6=D"}));
     EXPECT_EQ(Section(text, QStringLiteral("NightToneTypes")).mid(3, 1), QStringList{"CallType3=D"});
-    // Zones 1 to 32 only while the zone list holds 32.
-    EXPECT_EQ(site().Max_Zone(), 32);
+    // Every zone the list holds.
+    EXPECT_EQ(site().Max_Zone(), 64);
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nZone32=Zone 32\r\n")));
-    EXPECT_FALSE(text.contains(QStringLiteral("Zone33")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nZone64=Zone 64\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Zone65")));
     EXPECT_EQ(ReadAll(folder.file(QStringLiteral("site.RTF"))), QStringLiteral("note 1\r\nnote 2\r\n"));
 }
 

@@ -2,13 +2,18 @@
 // polling reads, the rules the sheets apply, a field that corrects what was typed, and any
 // number of undos and redos, with the panel simulator on the line.
 
+#include "controls/choicecontrols.h"
+#include "framework/savedialog.h"
+#include "framework/scriptedquestion.h"
 #include "framework/undoredo.h"
+#include "model/allcfgdata.h"
 #include "model/devicesummary.h"
 #include "model/loopzones.h"
 #include "transferfixture.h"
 #include "ui/siteconfigsheet.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -56,12 +61,17 @@ protected:
         PopulateSite();
         Site().SetSurveyorEnable(true);
         Site().SetLoggerSetting(3);
-        Dialogs.choose(Files.file(QStringLiteral("surveyor.NLF")));
+        SaveNewAndOpen(QStringLiteral("surveyor.NLF"));
+        Show(Form->tabSiteCfg());
+    }
+    // Saves the site as pName, starts a new setup and opens the file again.
+    void SaveNewAndOpen(const QString &pName)
+    {
+        Dialogs.choose(Files.file(pName));
         Form->FileSaveAsItemClick();
         NewSetup();
-        Dialogs.choose(Files.file(QStringLiteral("surveyor.NLF")));
+        Dialogs.choose(Files.file(pName));
         Form->FileOpenItemClick();
-        Show(Form->tabSiteCfg());
     }
 };
 
@@ -84,7 +94,7 @@ TEST_F(History, NewGivesWhatAFreshStartGives)
     }
 }
 
-// The version the idle polling reads, and the zones it brings or takes away, are no step: after
+// The version the idle polling reads is no step, and takes no zone away: after
 // start-up and New, Undo stays off until the installer changes something.
 TEST_F(History, TheVersionReadWhileIdleIsNoStep)
 {
@@ -92,7 +102,7 @@ TEST_F(History, TheVersionReadWhileIdleIsNoStep)
     EXPECT_EQ(VersionAndZones(), "10A00 64");
     EXPECT_FALSE(CanUndo());
     PollUntilVersion("07A00");
-    EXPECT_EQ(VersionAndZones(), "07A00 32");
+    EXPECT_EQ(VersionAndZones(), "07A00 64");
     EXPECT_FALSE(CanUndo());
 
     NewSetup();
@@ -129,20 +139,64 @@ TEST_F(History, UndoAndRedoInAnyNumberKeepTheZonesOfTheVersion)
     EXPECT_EQ(ZoneFrames('t', saved), 64);
 }
 
-// The typed version is one step with its zones: one undo takes both back.
-TEST_F(History, ATypedVersionAndItsZonesAreOneStep)
+// A typed version is one step with what its firmware forbids (DECT paging, pager level 2): one
+// undo gives the site before it line for line, zones 33 to 64 included, and one redo the typed.
+TEST_F(History, ATypedVersionUndoneAndRedoneGivesEitherSiteLineForLine)
 {
+    PollUntilVersion("10A00");
+    PopulateSite();
+    Site().ZoneList()->Zone()->Item(40)->SetName(QStringLiteral("Ward 40"));
+    Site().ZoneList()->Zone()->Item(64)->AreaEqn()->SetIntegerItem(1, 3);
+    Form->UndoRedo().Clear();
     Show(Form->tabSiteCfg());
+    const std::string before = Lines();
+
     QLineEdit *edit = SiteSheet().EditFirmwareVersion;
     QTest::mouseClick(edit, Qt::LeftButton, Qt::ControlModifier);
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("07A00"));
-    EXPECT_EQ(VersionAndZones(), "07A00 32");
-    Undo();
-    EXPECT_EQ(Site().Max_Zone(), 64);
-    EXPECT_FALSE(CanUndo()) << "the typed characters before the fifth stored nothing";
-    Redo();
-    EXPECT_EQ(VersionAndZones(), "07A00 32");
+    const std::string typed = Lines();
+    EXPECT_EQ(VersionAndZones(), "07A00 64");
+    EXPECT_EQ(Site().PagingMode(), pmRadioPager);
+    EXPECT_EQ(Site().PagerLevel(), 1);
+    for (int round = 0; round < 3; ++round) {
+        Undo();
+        EXPECT_EQ(Lines(), before);
+        EXPECT_FALSE(CanUndo()) << "the typed characters before the fifth stored nothing";
+        Redo();
+        EXPECT_EQ(Lines(), typed);
+        EXPECT_FALSE(CanRedo());
+    }
+}
+
+// A site with zones 33 to 64 opened with a 32-zone panel on the line, then the panel at 10A00:
+// the zones are those of the file.
+TEST_F(History, ZonesOfASiteOpenedWithAnOldPanelOnTheLineOutliveItsVersion)
+{
+    PollUntilVersion("10A00");
+    PopulateSite();
+    Site().ZoneList()->Zone()->Item(40)->SetName(QStringLiteral("Ward 40"));
+    Site().ZoneList()->Zone()->Item(64)->DeviceEqn()->SetIntegerItem(3, 9);
+    const auto zones = [&] {
+        QStringList lines;
+        Site().ZoneList()->Save(lines, false, 0);
+        return lines.join(u'\n').toStdString();
+    };
+    const std::string saved = zones();
+    SaveNewAndOpen(QStringLiteral("zones.NLF"));
+    ASSERT_EQ(zones(), saved);
+
+    PollUntilVersion("07A99");
+    EXPECT_EQ(VersionAndZones(), "07A99 64");
+    EXPECT_FALSE(CanUndo());
+    PollUntilVersion("10A00");
+    EXPECT_EQ(zones(), saved);
+
+    const qsizetype before = Sim.frames().size();
+    SaveAll();
+    EXPECT_EQ(ZoneFrames('u', before), 64);
+    EXPECT_EQ(Sim.store().zone(40), StoreOfModel().zone(40));
+    EXPECT_EQ(Sim.store().zone(64), StoreOfModel().zone(64));
 }
 
 // A number beyond the field's range is corrected when the field is left; the history keeps the
@@ -196,24 +250,116 @@ TEST_F(History, AsManyRedosAsUndosGiveEveryStepBack)
     EXPECT_TRUE(CanUndo());
 }
 
-// A load into a new setup, undone further than it goes and redone as often, is the load again.
-TEST_F(History, ALoadUndoneAndRedoneIsWhole)
+// A load is one step: one undo gives the site before it, one redo the loaded site line for line,
+// with no rule of the sheets run between (the panel's HTM08-03 mode off and auto night mode on,
+// its surveyor mode off and print log 12, over a site with both modes on). A save after it sends
+// the panel what it held.
+TEST_F(History, ALoadIsOneStepThatUndoAndRedoPutBackWhole)
+{
+    PopulateSite();
+    Site().SetHTM2015Enable(false);
+    Site().SetNightModeAutoenable(true);
+    Site().SetSurveyorEnable(false);
+    Site().SetLoggerSetting(12);
+    Site().SetMainVersion(QStringLiteral("07A00"));
+    Site().AllCfgData()->KeepRules();
+    const PanelStore panel = StoreOfModel();
+    Sim.store() = panel;
+
+    NewSetup();
+    PopulateSite();
+    Site().SetHTM2015Enable(true);
+    Site().SetNightModeAutoenable(false);
+    Site().SetSurveyorEnable(true);
+    Site().SetLoggerSetting(2);
+    Site().SetClientName(QStringLiteral("Before the load"));
+    Form->RefreshActivePageQuietly();
+    Site().SetIsDirty(false);
+    LoadAll();
+    const std::string loaded = Lines();
+    ASSERT_TRUE(Site().NightModeAutoenable());
+    ASSERT_EQ(Site().LoggerSetting(), 12);
+    ASSERT_TRUE(CanUndo());
+
+    for (int round = 0; round < 3; ++round) {
+        Undo();
+        EXPECT_FALSE(CanUndo()) << "the panel's version took the steps of other rules away";
+        EXPECT_EQ(Site().ClientName(), "Before the load");
+        EXPECT_TRUE(Site().HTM2015Enable());
+        EXPECT_TRUE(Site().SurveyorEnable());
+        EXPECT_EQ(Site().LoggerSetting(), 2);
+        Redo();
+        EXPECT_EQ(Lines(), loaded);
+        EXPECT_FALSE(CanRedo());
+    }
+    SaveAll();
+    EXPECT_EQ(Sim.store().differences(panel), QStringList());
+}
+
+// A load into a site of the panel's own firmware keeps the steps before it; the load itself is
+// one step above them.
+TEST_F(History, ALoadIsOneStepAboveTheInstallersOwn)
 {
     PopulateSite();
     Sim.store() = StoreOfModel();
     NewSetup();
     PollUntilVersion("10A00");
+    Site().SetClientName(QStringLiteral("Acme"));
+    const std::string before = Lines();
     Site().SetIsDirty(false);
     LoadAll();
     const std::string loaded = Lines();
-    const int steps = Form->UndoRedo().UndoCountStack.Count();
-    ASSERT_GT(steps, 0);
-    Undo(steps + 5);
+    Undo();
+    EXPECT_EQ(Lines(), before);
+    Undo();
     EXPECT_FALSE(CanUndo());
-    EXPECT_NE(Lines(), loaded);
-    Redo(steps + 5);
+    Redo(2);
     EXPECT_EQ(Lines(), loaded);
     EXPECT_FALSE(CanRedo());
+}
+
+// The same file opened twice, whatever the first open left: surveyor mode on holds print log 2,
+// and a save sends it.
+TEST_F(History, AFileOpenedTwiceKeepsTheSheetsRulesAndSendsThem)
+{
+    property_testing::tScriptedQuestion question;
+    Data->PexSaveDialogLumetra()->SetQuestionFactory(question.Factory());
+    OpenSurveyorSite();
+    for (int open = 0; open < 2; ++open) {
+        EXPECT_EQ(Site().LoggerSetting(), 2) << open;
+        EXPECT_FALSE(SiteSheet().lstLogger->isEnabled());
+        EXPECT_FALSE(CanUndo());
+        question.answers = {tPexNotSavedQuestion::nsNo};
+        Dialogs.choose(Files.file(QStringLiteral("surveyor.NLF")));
+        Form->FileOpenItemClick();
+    }
+    PollUntilVersion("10A00");
+    SaveAll();
+    EXPECT_TRUE(Sim.store().logger().surveyor);
+    EXPECT_EQ(Sim.store().logger(), StoreOfModel().logger());
+    EXPECT_EQ(Site().LoggerSetting(), 2);
+}
+
+// A site at pager level 2 ("Presence & Higher"), opened with a 07A00 panel on the line: the site
+// holds the level that panel's list shows for it, and a save goes whole.
+TEST_F(History, APagerLevelAnOldPanelLacksBecomesTheOneItsListShows)
+{
+    PollUntilVersion("10A00");
+    PopulateSite();
+    Site().SetPagerLevel(2);
+    SaveNewAndOpen(QStringLiteral("level2.NLF"));
+    Show(Form->TabSheetPagerConfig());
+    ASSERT_EQ(Site().PagerLevel(), 2);
+
+    PollUntilVersion("07A00");
+    EXPECT_EQ(Site().PagerLevel(), 1);
+    EXPECT_EQ(Site().PagingMode(), pmRadioPager);
+    EXPECT_EQ(Find<QComboBox>("lstRadioPager")->currentText(), "Call & Higher");
+    Messages.shown.clear();
+    SaveAll();
+    EXPECT_TRUE(Messages.shown.isEmpty()) << qPrintable(Messages.shown.value(0).text);
+    EXPECT_EQ(Sim.store().pagerSettings().level, 1);
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
 }
 
 // While a transfer runs, Undo and Redo do nothing; after it, they are back as the history allows.

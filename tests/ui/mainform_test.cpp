@@ -8,6 +8,7 @@
 #include "framework/scriptedquestion.h"
 #include "framework/memoproperty.h"
 #include "framework/undoredo.h"
+#include "model/allcfgdata.h"
 #include "mainformfixture.h"
 #include "model/hostilefiles.h"
 #include "model/populatedsite.h"
@@ -193,17 +194,23 @@ class VersionSwitches : public MainFormFixture, public testing::WithParamInterfa
 TEST_P(VersionSwitches, FollowTheFirmwareRange)
 {
     const tVersionCase &c = GetParam();
-    Site().SetMainVersion(QStringLiteral("10A00"));
+    Site().SetMainVersion(QStringLiteral("09A99"));
     Site().SetPagingMode(pmDECT);
-    Site().SetMainVersion(QString::fromLatin1(c.Version));
+    {
+        const tUndoGroup typed(Form->UndoRedo());
+        Site().AllCfgData()->TakeVersion(QString::fromLatin1(c.Version));
+    }
     EXPECT_EQ(Form->TabSheetCallerIDConfigEnabled(), c.Features);
     EXPECT_EQ(Form->ComboBoxPagingModeEnabled(), c.Features);
     EXPECT_EQ(Form->DECTProtocolEnabled(), c.Features);
     EXPECT_EQ(Form->SystemNameEnabled(), c.Features);
     EXPECT_EQ(Site().SiteConfigPage()->SystemNameEnabled(), c.Features);
     EXPECT_EQ(Site().PagingMode(), c.RadioPagerForced ? pmRadioPager : pmDECT);
-    // The forced paging mode is an ordinary change, kept for Undo.
+    // The forced paging mode is part of the version's step, kept for Undo.
     EXPECT_TRUE(Form->UndoRedo().CanUndo());
+    Form->UndoRedo().Undo();
+    EXPECT_EQ(Site().PagingMode(), pmDECT);
+    EXPECT_EQ(Site().MainVersion(), QStringLiteral("09A99"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, VersionSwitches,

@@ -296,22 +296,27 @@ TEST_F(MainFormTransfer, ASettingItsFieldCannotShowStopsTheSaveBeforeItsFirstRec
 {
     const QString accept = QStringLiteral("Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the "
                                           "panel: it must be a number from 1 to 8");
-    const QString repage = QStringLiteral("Cannot send the Pager Repeat Interval 60 on the Paging  Config sheet to "
-                                          "the panel: it must be 0 to 59.");
+    const QString divert = QStringLiteral("Divert Timeout \"11\" on the Site Config sheet cannot be sent to the "
+                                          "panel: it must be a number from 1 to 8");
+    const QString repage = QStringLiteral("Pager Repeat Interval \"1:00\" on the Paging  Config sheet cannot be sent "
+                                          "to the panel: it must be from 1 to 59, or Disabled");
     const QString end = QStringLiteral("\n\nThe panel keeps its configuration as it was.");
     const struct
     {
         QWidget *sheet; // none: Save All
         QString message;
     } rows[] = {
-        {nullptr, "Nothing was sent to the panel: 2 settings cannot be sent.\n\n" + accept + u'\n' + repage + end},
-        {Form->tabSiteCfg(), "Nothing was sent to the panel: 1 setting cannot be sent.\n\n" + accept + end},
+        {nullptr, "Nothing was sent to the panel: 3 settings cannot be sent.\n\n" + accept + u'\n' + divert + u'\n' +
+                      repage + end},
+        {Form->tabSiteCfg(),
+         "Nothing was sent to the panel: 2 settings cannot be sent.\n\n" + accept + u'\n' + divert + end},
         {Form->TabSheetPagerConfig(), "Nothing was sent to the panel: 1 setting cannot be sent.\n\n" + repage + end},
     };
     Sim.setFirmwareVersion("10A00");
     Site().SetMainVersion(QStringLiteral("10A00"));
     PopulateSite();
     Site().SetAccTimeout(9);
+    Site().SetDivTimeout(11);
     Site().SetRepageTime(60);
     const PanelStore before = Sim.store();
     for (const auto &row : rows) {
@@ -328,6 +333,7 @@ TEST_F(MainFormTransfer, ASettingItsFieldCannotShowStopsTheSaveBeforeItsFirstRec
     }
     Show(Form->tabComment());
     Site().SetAccTimeout(8);
+    Site().SetDivTimeout(8);
     Site().SetRepageTime(0);
     SaveAll();
     EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
@@ -367,8 +373,8 @@ TEST_F(MainFormTransfer, ARecordTheVersionSwitchesOnIsCheckedBeforeTheFirstRecor
     Site().AllCfgData()->PagingConfig()->SetDECTProtocol(tDECTProtocol(2));
     const PanelStore before = Sim.store();
     Messages.expect(QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n"
-                                   "Cannot send the DECT Protocol 2 on the Paging  Config sheet to the panel: it "
-                                   "must be 0 to 1.\n\n"
+                                   "DECT Protocol \"2\" on the Paging  Config sheet cannot be sent to the panel: "
+                                   "it must be MEP or ESPA\n\n"
                                    "The panel keeps its configuration as it was."));
     Form->btnSaveAllToPanelClick();
     EXPECT_TRUE(WaitForEnd());

@@ -302,8 +302,8 @@ TEST_F(RoutingSheetTest, ADivertEquationIsReadBackFromTheSlots)
     EXPECT_EQ(Terms(*Group(6).Divert()), std::vector<int>({32, 32, 32, 32, 32, 32, 32, 32}));
 }
 
-// Zones 33 to 64 come and go with the panel's version while the zone sheet is open; a row whose
-// zone is gone is never read or written, even before the sheet is refilled.
+// Zones 33 to 64 stay in the site whatever the panel's version; a 32-zone firmware greys their
+// rows while the zone sheet is open, and they open no editor, even before the sheet is refilled.
 TEST_F(RoutingSheetTest, TheVersionDropsTo07A99AndBackWithTheZoneSheetOpen)
 {
     Show(Form->tabZoneCfg());
@@ -316,7 +316,7 @@ TEST_F(RoutingSheetTest, TheVersionDropsTo07A99AndBackWithTheZoneSheetOpen)
     EXPECT_EQ(Zones().AreaBox(40)->palette().color(QPalette::Base), QColor(Qt::white));
 
     Site().SetMainVersion(QStringLiteral("07A99"));
-    ASSERT_EQ(Zone(40), nullptr);
+    ASSERT_NE(Zone(40), nullptr);
     // Still showing as it was: a click opens nothing and the rows are refilled.
     {
         tModalSteps nothing([&](QDialog &) {});
@@ -325,7 +325,7 @@ TEST_F(RoutingSheetTest, TheVersionDropsTo07A99AndBackWithTheZoneSheetOpen)
         EXPECT_FALSE(nothing.Ran());
     }
     EXPECT_FALSE(Zones().AreaBox(40)->isEnabled());
-    EXPECT_EQ(Zones().AreaBox(40)->text(), QString());
+    EXPECT_EQ(Zones().AreaBox(40)->text(), QStringLiteral("E"));
     EXPECT_EQ(Zones().AreaBox(40)->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_TRUE(Zones().AreaBox(32)->isEnabled());
 
@@ -336,10 +336,11 @@ TEST_F(RoutingSheetTest, TheVersionDropsTo07A99AndBackWithTheZoneSheetOpen)
     Form->RefreshActivePage();
     EXPECT_TRUE(Zones().AreaBox(40)->isEnabled());
     EXPECT_TRUE(Zones().DeviceBox(64)->isEnabled());
-    EXPECT_EQ(Zones().AreaBox(40)->text(), QString());
+    EXPECT_EQ(Zones().AreaBox(40)->text(), QStringLiteral("E"));
+    EXPECT_EQ(Terms(*Zone(40)->AreaEqn()), std::vector<int>({4, 26, 26, 26, 26, 26, 26, 26}));
     EXPECT_EQ(Zones().AreaBox(40)->palette().color(QPalette::Base), QColor(Qt::white));
 
-    // The version drops while zone 40's devices are being edited: ACCEPT has nowhere to write.
+    // The version drops while zone 40's devices are being edited: the row is greyed after.
     Site().Device()->Item(9)->SetDevType(6);
     TfrmDeviceEquation &editor = *Zones().frmDeviceEquation();
     tModalSteps steps9([&](QDialog &) {
@@ -348,7 +349,7 @@ TEST_F(RoutingSheetTest, TheVersionDropsTo07A99AndBackWithTheZoneSheetOpen)
         editor.accept();
     });
     Click(Zones().DeviceBox(40));
-    EXPECT_EQ(Zone(40), nullptr);
+    EXPECT_NE(Zone(40), nullptr);
     EXPECT_FALSE(Zones().DeviceBox(40)->isEnabled());
 }
 
