@@ -118,10 +118,11 @@ const std::vector<tEditTry> &EditTries()
         {"typing a timeout", &TMainForm::tabSiteCfg, "txtAccTimeout", [](QWidget &w) { Type(w, QStringLiteral("7")); }},
         {"a timeout's own menu", &TMainForm::tabSiteCfg, "txtAccTimeout", RightClickUndo},
         {"a check box", &TMainForm::tabSiteCfg, "chkSurveyor", Click},
-        {"pasting a system name", &TMainForm::tabSiteCfg, "EditSystemName",
+        {"typing and pasting a system name", &TMainForm::tabSiteCfg, "EditSystemName",
          [](QWidget &w) {
              QApplication::clipboard()->setText(QStringLiteral("Ward 9"));
              QTest::keyClick(&w, Qt::Key_End);
+             QTest::keyClicks(&w, QStringLiteral("W"));
              QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
          }},
         {"the firmware version opened by Ctrl+click", &TMainForm::tabSiteCfg, "EditFirmwareVersion",
