@@ -1,13 +1,16 @@
 #include "ui/editlock.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitterHandle>
 #include <QTabBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -25,6 +28,17 @@ bool TakesWheel(const QWidget &pWidget)
 {
     return qobject_cast<const QComboBox *>(&pWidget) || qobject_cast<const QAbstractSpinBox *>(&pWidget)
         || qobject_cast<const QAbstractSlider *>(&pWidget);
+}
+
+// A text box and a grid take Tab as input (a tab character, the next cell); elsewhere it moves
+// the focus.
+bool TakesTab(const QWidget &pWidget)
+{
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(&pWidget))
+        return !plain->tabChangesFocus();
+    if (auto *rich = qobject_cast<const QTextEdit *>(&pWidget))
+        return !rich->tabChangesFocus();
+    return qobject_cast<const QAbstractItemView *>(&pWidget) != nullptr;
 }
 
 } // namespace
@@ -80,16 +94,15 @@ QWidget *tEditLock::RootOf(QWidget &pTarget) const
 
 bool tEditLock::Holds(QWidget &pTarget, QEvent &pEvent) const
 {
+    bool tab = false;
     switch (pEvent.type()) {
     case QEvent::KeyPress: {
-        // The focus may still move from control to control; a field it leaves has not changed.
         const auto &key = static_cast<const QKeyEvent &>(pEvent);
-        const bool moves = (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
-                        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (moves)
-            return false;
+        tab = (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+           && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         break;
     }
+    case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -107,10 +120,15 @@ bool tEditLock::Holds(QWidget &pTarget, QEvent &pEvent) const
     if (!root)
         return false;
     bool wheelChanges = false;
+    bool tabChanges = false;
     for (QWidget *w = &pTarget; w; w = w == root ? nullptr : w->parentWidget()) {
         if (Navigates(*w))
             return false;
         wheelChanges = wheelChanges || TakesWheel(*w);
+        tabChanges = tabChanges || TakesTab(*w);
     }
+    // The focus may still move from control to control: a field it leaves has not changed.
+    if (tab)
+        return tabChanges;
     return pEvent.type() != QEvent::Wheel || wheelChanges;
 }

@@ -163,6 +163,8 @@ const std::vector<tEditTry> &EditTries()
              QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
              QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
          }},
+        {"a tab typed into the comments", &TMainForm::tabComment, "MemoComments",
+         [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Tab); }},
         {"typing a comment", &TMainForm::tabComment, "MemoComments",
          [](QWidget &w) { QTest::keyClicks(&w, QStringLiteral("note")); }},
     };
