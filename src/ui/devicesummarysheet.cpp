@@ -7,6 +7,7 @@
 #include "model/sitefile.h"
 #include "ui/designunits.h"
 #include "ui/devicetoolbar.h"
+#include "ui/editlock.h"
 #include "ui/sheetcontext.h"
 #include "ui/namesform.h"
 #include "ui/statuspanels.h"
@@ -128,6 +129,9 @@ QWidget *TDeviceSummarySheet::CreateSidePanel()
     chkFitted = new QCheckBox(QStringLiteral("Show Fitted Only"), panel);
     chkFitted->setObjectName(QStringLiteral("chkFitted"));
     connect(chkFitted, &QCheckBox::toggled, this, &TDeviceSummarySheet::chkFittedClick);
+    // The order and the filter only change what the grid shows, so they stay usable during a transfer.
+    tEditLock::MarkViewOnly(*cboReportType);
+    tEditLock::MarkViewOnly(*chkFitted);
     chkEnableZoneChanges = new QCheckBox(QStringLiteral("Enable changes"), panel);
     chkEnableZoneChanges->setObjectName(QStringLiteral("chkEnableZoneChanges"));
 

@@ -22,6 +22,7 @@
 #include "ui/aboutbox.h"
 #include "ui/calleridsheet.h"
 #include "ui/devicesummarysheet.h"
+#include "ui/editlock.h"
 #include "ui/eventlogsheet.h"
 #include "ui/groupsheet.h"
 #include "ui/legacysitefile.h"
@@ -254,6 +255,11 @@ void TMainForm::CreateSheets()
         ConfigPagesChange();
     });
     setCentralWidget(fConfigPages);
+    fEditLock = new tEditLock(this);
+    std::vector<QWidget *> pages;
+    for (int i = 0; i < fConfigPages->count(); ++i)
+        pages.push_back(fConfigPages->widget(i));
+    fEditLock->SetRoots(std::move(pages));
 }
 
 // --- life cycle -----------------------------------------------------------------------------

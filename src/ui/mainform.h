@@ -40,6 +40,7 @@ class TZoneSheet;
 class TfrmLoop;
 class TfrmStatus;
 class tCommentsSheet;
+class tEditLock;
 class tConfigSheet;
 class tMainLegacyWindow;
 class tMainSheetContext;
@@ -264,6 +265,8 @@ private:
     TCommSelectForm *fCommSelectForm = nullptr;
     TFormGUICfg *fFormGUICfg = nullptr;
     TfrmPrint *fPrint = nullptr;
+    // Holds back edits on the sheets while a transfer runs.
+    tEditLock *fEditLock = nullptr;
 
     QTabWidget *fConfigPages = nullptr;
     QWidget *fLastSheet = nullptr;

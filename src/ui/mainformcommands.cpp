@@ -131,10 +131,15 @@ void TMainForm::FileSaveItemClick()
         fData->SiteFile()->Save(false);
 }
 
+// A site saved under a new name while it had no change leaves its dirty mark where it was, so
+// the caption, which otherwise follows that mark, is told the name here: the one the next Save
+// writes to.
 void TMainForm::FileSaveAsItemClick()
 {
-    if (CodesAllowCommand())
-        fData->SiteFile()->SaveAs(QString(), false);
+    if (!CodesAllowCommand())
+        return;
+    fData->SiteFile()->SaveAs(QString(), false);
+    SiteFileDirtyChange(nullptr, fData->SiteFile()->IsDirty());
 }
 
 // The focus leaves the code edit first, so that it checks what it holds; then the codes the

@@ -3,6 +3,7 @@
 
 #include "ui/mainform.h"
 
+#include "ui/editlock.h"
 #include "ui/eventlogsheet.h"
 #include "ui/transfersequencer.h"
 
@@ -209,7 +210,9 @@ void TMainForm::SetBarButtonVisible(QPushButton *pButton, bool pVisible)
 
 // Commands that would replace the model or start another exchange are not offered while a
 // transfer runs, so the panel never receives a mix of two sites; the whole transfers are not
-// offered on the event-log sheet, where the link listens to the log.
+// offered on the event-log sheet, where the link listens to the log. Nor do the sheets take
+// edits then: a save would send some records from before an edit and some from after it, and a
+// load would overwrite an edit or leave it beside what the panel holds.
 void TMainForm::UpdateCommandStates()
 {
     const bool running = fSequencer && fSequencer->Running();
@@ -225,4 +228,6 @@ void TMainForm::UpdateCommandStates()
     btnLoadFromPanel->setEnabled(!running);
     btnSavetoPanel->setEnabled(!running);
     fConfigPages->setTabEnabled(fConfigPages->indexOf(tabViewLog()), !running);
+    ConvertButton->setEnabled(!running);
+    fEditLock->SetLocked(running);
 }

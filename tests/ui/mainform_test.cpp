@@ -133,6 +133,43 @@ TEST_F(MainFormTest, TheCaptionFollowsTheFileNameAndItsDirtyState)
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - Site1 (Modified)"));
 }
 
+// Save As names the new file whether or not the site had changes, from a named site and from a
+// new one: the caption, the model's name and the file the next Save writes agree.
+TEST_F(MainFormTest, SaveAsOfAnUnmodifiedSiteNamesTheNewFileAndTheNextSaveWritesIt)
+{
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a named site" : "a new site");
+        if (named) {
+            Site().SetClientName(QStringLiteral("Acme"));
+            SaveAs(QStringLiteral("undo1.NLF"));
+            ASSERT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - undo1"));
+        } else {
+            Messages.expect(QStringLiteral("This will clear the current setup. Do you wish to continue?"), MessageButton::Yes);
+            Form->btnNewClick();
+            ASSERT_EQ(Form->windowTitle(), kNewFileCaption);
+        }
+        ASSERT_FALSE(Site().IsDirty());
+
+        SaveAs(QStringLiteral("undo2.NLF"));
+        EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - undo2"));
+        EXPECT_EQ(Site().FileName(), Files.file(QStringLiteral("undo2.NLF")));
+        EXPECT_FALSE(Action("FileSaveItem")->isEnabled());
+
+        Messages.shown.clear();
+        Site().SetClientName(QStringLiteral("Acme 2"));
+        EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - undo2 (Modified)"));
+        Action("FileSaveItem")->trigger();
+        EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lumetra PC Tools - undo2"));
+        EXPECT_EQ(Messages.texts(), QStringList()) << "no question, no error";
+        for (const char *name : {"undo1.NLF", "undo2.NLF"}) {
+            QFile saved(Files.file(QString::fromLatin1(name)));
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+            EXPECT_EQ(saved.readAll().contains("Acme 2"), name == std::string("undo2.NLF")) << name;
+        }
+        QFile::remove(Files.file(QStringLiteral("undo2.NLF")));
+    }
+}
+
 // A menu's hint takes the status bar while the menu is open; the connection status comes back
 // when the hint ends instead of leaving the bar empty until the link changes state.
 TEST_F(MainFormTest, TheConnectionStatusComesBackAfterAMenuHint)
