@@ -275,7 +275,9 @@ protected:
     void PanelHoldsAnotherSite()
     {
         Site().SetAccTimeout(5);
+        // With surveyor mode on the site prints every event, as a load keeps it.
         Site().SetSurveyorEnable(true);
+        Site().SetLoggerSetting(2);
         Sim.store() = StoreOfModel();
         NewSetup();
         Messages.shown.clear();
