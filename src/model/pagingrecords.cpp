@@ -1,8 +1,8 @@
 #include "model/pagingrecords.h"
 
+#include "controls/timetext.h"
 #include "framework/textrules.h"
 #include "framework/typedproperties.h"
-#include "controls/timetext.h"
 #include "model/capcodes.h"
 #include "model/refusals.h"
 #include "model/requestedseries.h"
@@ -37,11 +37,6 @@ QString ListText(const tPexBaseProperty *pSetting, const std::array<const char *
     return const_cast<tPexBaseProperty *>(pSetting)->Translate(QString::fromLatin1(pTexts[size_t(pValue)]));
 }
 
-void Unsendable(const tPexBaseIntegerProperty *pSetting, const QString &pShown, const QString &pRule)
-{
-    RefuseValue(RefusalText(pSetting->Owner(), pSetting->PropertyName(), pShown, pRule));
-}
-
 // A list's value as one data byte; a value the list does not show would be read by the panel as
 // another setting.
 template <size_t N>
@@ -52,7 +47,7 @@ QChar ListByte(const tPexBaseIntegerProperty *pSetting, const std::array<const c
         QStringList texts;
         for (int i = 0; i < int(N); ++i)
             texts << ListText(pSetting, pTexts, i);
-        Unsendable(pSetting, ListText(pSetting, pTexts, value), QStringLiteral("it must be ") + OneOf(texts));
+        RefuseSetting(pSetting, ListText(pSetting, pTexts, value), QStringLiteral("it must be ") + OneOf(texts));
         return QChar(0);
     }
     return QChar(value);
@@ -238,13 +233,13 @@ QString tLToneListRec::GetDataToSend()
     return data;
 }
 
-QChar tLToneListRec::RepageByte() const
+QChar tLToneListRec::RepageByte()
 {
     const int minutes = fRePageTime->ValueAsInt();
     if (minutes == kRepageDisabled || kRepageMinutes.Holds(minutes))
         return QChar(minutes);
-    const QString disabled = const_cast<tLToneListRec *>(this)->Translate(QStringLiteral("Disabled"));
-    Unsendable(fRePageTime, minutes < 0 ? disabled : EncodeTimeText(tsbS, minutes),
+    const QString disabled = Translate(QStringLiteral("Disabled"));
+    RefuseSetting(fRePageTime, minutes < 0 ? disabled : EncodeTimeText(tsbS, minutes),
                QStringLiteral("it must be from %1 to %2, or %3").arg(kRepageMinutes.First).arg(kRepageMinutes.Last).arg(disabled));
     return QChar(kRepageDisabled);
 }
@@ -301,7 +296,7 @@ QString tLPagerSettings::GetDataToSend()
         QStringList texts;
         for (const int listed : fPagerLevels)
             texts << ListText(fPagerLevel, kPagerLevelTexts, listed);
-        Unsendable(fPagerLevel, ListText(fPagerLevel, kPagerLevelTexts, level),
+        RefuseSetting(fPagerLevel, ListText(fPagerLevel, kPagerLevelTexts, level),
                    QStringLiteral("it must be ") + OneOf(texts));
         return QString(2, QChar(0));
     }

@@ -95,7 +95,7 @@ public:
 
 private:
     // The re-page interval as one data byte, or refused as the spinner shows it.
-    QChar RepageByte() const;
+    QChar RepageByte();
 
     tPexIntegerProperty *fRePageTime;
     TLToneTypeList *fToneTypeList;

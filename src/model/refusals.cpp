@@ -1,5 +1,6 @@
 #include "model/refusals.h"
 
+#include "framework/compoundproperty.h"
 #include "framework/textrules.h"
 #include "model/settinglabels.h"
 #include "platform/exception.h"
@@ -25,6 +26,11 @@ QString RefusalText(const tPexBaseProperty *pSender, const QString &pKey, const 
 {
     return QStringLiteral("%1 \"%2\"%3 cannot be sent to the panel: %4")
         .arg(SettingLabel(pSender, pKey), MessageQuote(pShown), OnSettingSheet(pSender, pKey), pRule);
+}
+
+void RefuseSetting(const tPexBaseProperty *pSetting, const QString &pShown, const QString &pRule)
+{
+    RefuseValue(RefusalText(pSetting->Owner(), pSetting->PropertyName(), pShown, pRule));
 }
 
 tRefusalCheck::tRefusalCheck()

@@ -17,6 +17,9 @@ void RefuseValue(const QString &pMessage);
 // sent to the panel: it must be a number from 1 to 8`.
 QString RefusalText(const tPexBaseProperty *pSender, const QString &pKey, const QString &pShown, const QString &pRule);
 
+// Refuses a setting of a record (the record is its owner), its value as pShown.
+void RefuseSetting(const tPexBaseProperty *pSetting, const QString &pShown, const QString &pRule);
+
 // Notes the values refused while it lives, on this thread; checks nest, the inner one noting.
 class tRefusalCheck
 {

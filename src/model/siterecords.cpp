@@ -13,11 +13,11 @@ namespace {
 
 constexpr int CodeLength = 4;
 
-// A setting of a site record; the record is its owner. The sheets show these values as they
-// stand (spin edits, masked edits), so the message quotes the stored text.
+// The sheets show the site records' values as they stand (spin edits, masked edits), so the
+// message quotes the stored text.
 void Unsendable(const tPexBaseProperty *pSetting, const QString &pRule)
 {
-    RefuseValue(RefusalText(pSetting->Owner(), pSetting->PropertyName(), pSetting->Value(), pRule));
+    RefuseSetting(pSetting, pSetting->Value(), pRule);
 }
 
 QString CodeToSend(const tPexSimpleProperty *pCode)

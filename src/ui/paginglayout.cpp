@@ -50,6 +50,15 @@ platform::ComboBox *List(const QString &pName, const QStringList &pItems, QWidge
     return list;
 }
 
+template <size_t N>
+QStringList ListTexts(const std::array<const char *, N> &pTexts)
+{
+    QStringList items;
+    for (const char *text : pTexts)
+        items << QString::fromLatin1(text);
+    return items;
+}
+
 QLabel *Bold(QLabel *pLabel)
 {
     QFont font = pLabel->font();
@@ -169,13 +178,11 @@ QFrame *TPagingSheet::CreateOptionsPanel()
     grid->addWidget(Bold(Label(QStringLiteral("Label50"), QStringLiteral("Pager Options"), Panel4)), 0, 0, 1, 3);
 
     LabelPagingMode = Label(QStringLiteral("LabelPagingMode"), QStringLiteral("Paging"), Panel4);
-    ComboBoxPagingMode =
-        List(QStringLiteral("ComboBoxPagingMode"), {QStringLiteral("Radio Pager"), QStringLiteral("DECT")}, Panel4);
+    ComboBoxPagingMode = List(QStringLiteral("ComboBoxPagingMode"), ListTexts(kPagingModeTexts), Panel4);
     LabelRadioPager = Label(QStringLiteral("LabelRadioPager"), QStringLiteral("Radio Pager"), Panel4);
     lstRadioPager = List(QStringLiteral("lstRadioPager"), {}, Panel4);
     LabelDECTProtocol = Label(QStringLiteral("LabelDECTProtocol"), QStringLiteral("DECT Protocol"), Panel4);
-    ComboBoxDECTProtocol =
-        List(QStringLiteral("ComboBoxDECTProtocol"), {QStringLiteral("MEP"), QStringLiteral("ESPA")}, Panel4);
+    ComboBoxDECTProtocol = List(QStringLiteral("ComboBoxDECTProtocol"), ListTexts(kDECTProtocolTexts), Panel4);
     // An item is a setting a save sends; a save refuses the others.
     Q_ASSERT(ComboBoxPagingMode->count() == kPagingModeRange.Last + 1);
     Q_ASSERT(ComboBoxDECTProtocol->count() == kDECTProtocolRange.Last + 1);

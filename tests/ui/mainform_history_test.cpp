@@ -64,6 +64,15 @@ protected:
         SaveNewAndOpen(QStringLiteral("surveyor.NLF"));
         Show(Form->tabSiteCfg());
     }
+    // A populated site with HTM08-03 mode, auto night mode, surveyor mode and print log as given.
+    void PopulateSiteWithModes(bool pHTM, bool pAutoNight, bool pSurveyor, int pLogger)
+    {
+        PopulateSite();
+        Site().SetHTM2015Enable(pHTM);
+        Site().SetNightModeAutoenable(pAutoNight);
+        Site().SetSurveyorEnable(pSurveyor);
+        Site().SetLoggerSetting(pLogger);
+    }
     // Saves the site as pName, starts a new setup and opens the file again.
     void SaveNewAndOpen(const QString &pName)
     {
@@ -256,22 +265,14 @@ TEST_F(History, AsManyRedosAsUndosGiveEveryStepBack)
 // the panel what it held.
 TEST_F(History, ALoadIsOneStepThatUndoAndRedoPutBackWhole)
 {
-    PopulateSite();
-    Site().SetHTM2015Enable(false);
-    Site().SetNightModeAutoenable(true);
-    Site().SetSurveyorEnable(false);
-    Site().SetLoggerSetting(12);
+    PopulateSiteWithModes(false, true, false, 12);
     Site().SetMainVersion(QStringLiteral("07A00"));
     Site().AllCfgData()->KeepRules();
     const PanelStore panel = StoreOfModel();
     Sim.store() = panel;
 
     NewSetup();
-    PopulateSite();
-    Site().SetHTM2015Enable(true);
-    Site().SetNightModeAutoenable(false);
-    Site().SetSurveyorEnable(true);
-    Site().SetLoggerSetting(2);
+    PopulateSiteWithModes(true, false, true, 2);
     Site().SetClientName(QStringLiteral("Before the load"));
     Form->RefreshActivePageQuietly();
     Site().SetIsDirty(false);
