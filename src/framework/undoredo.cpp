@@ -1,7 +1,5 @@
 #include "framework/undoredo.h"
 
-#include <algorithm>
-
 tUndoRedoRec tUndoRedoStack::Pop()
 {
     tUndoRedoRec record = std::move(fItems.back());
@@ -134,6 +132,7 @@ tUndoTab tUndoRedo::Redo()
 
 void tUndoRedo::Clear()
 {
+    ++fClears;
     UndoStack.Clear();
     UndoCountStack.Clear();
     Fire(fOnUndoChange, false);
@@ -144,11 +143,15 @@ void tUndoRedo::Clear()
 
 tUndoRedo::tKept tUndoRedo::Keep() const
 {
-    return tKept{UndoStack, RedoStack, UndoCountStack, RedoCountStack};
+    return tKept{UndoStack, RedoStack, UndoCountStack, RedoCountStack, fClears};
 }
 
 void tUndoRedo::PutBack(tKept pKept)
 {
+    if (pKept.Clears != fClears) {
+        Clear();
+        return;
+    }
     UndoStack = std::move(pKept.UndoStack);
     RedoStack = std::move(pKept.RedoStack);
     UndoCountStack = std::move(pKept.UndoCountStack);
@@ -157,10 +160,11 @@ void tUndoRedo::PutBack(tKept pKept)
     Fire(fOnRedoChange, CanRedo());
 }
 
-void tUndoRedo::JoinSince(int pDepth)
+void tUndoRedo::JoinSince(const tKept &pFrom)
 {
+    const int depth = pFrom.Clears == fClears ? pFrom.UndoCountStack.Count() : 0;
     int count = 0;
-    while (UndoCountStack.Count() > std::max(pDepth, 0))
+    while (UndoCountStack.Count() > depth)
         count += UndoCountStack.Pop();
     if (count > 0)
         UndoCountStack.Push(count);

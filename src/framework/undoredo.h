@@ -95,15 +95,18 @@ public:
         tUndoRedoStack RedoStack;
         tUndoCountStack UndoCountStack;
         tUndoCountStack RedoCountStack;
+        // How often the history had been cleared.
+        int Clears = 0;
     };
     tKept Keep() const;
     // Puts back a history kept earlier: the steps recorded since are gone from both sides, as
-    // when work that is undone whole (a load refused) must leave nothing to undo or redo.
+    // when work that is undone whole (a load refused) must leave nothing to undo or redo. A
+    // history cleared since (a firmware of other rules told meanwhile) is not brought back: it
+    // stays empty.
     void PutBack(tKept pKept);
-
-    // Makes one step of the groups recorded above the first pDepth ones: work that arrives in
-    // pieces over time (a load's records) and is undone whole.
-    void JoinSince(int pDepth);
+    // Makes one step of the groups recorded since pFrom was kept: work that arrives in pieces
+    // over time (a load's records) and is undone whole. Cleared since, every group is of it.
+    void JoinSince(const tKept &pFrom);
 
     bool GroupUndoActive() const { return fGroupUndoActive; }
     // True opens a group that the following undoable actions join.
@@ -129,6 +132,7 @@ private:
     // True while Undo runs.
     bool fUndoActive = false;
     tUndoTab fRedoableTabSheet = nullptr;
+    int fClears = 0;
 };
 
 // Joins the undoable changes made while it lives into one step of the history, closing the group

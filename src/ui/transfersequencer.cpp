@@ -161,23 +161,22 @@ void TTransferSequencer::KeepPagesOfLoad()
                                : std::vector<tPexBaseProperty *>{fSiteFile.GetPage(fPage)});
     // The history as the version left it: a firmware of other rules has taken the steps before
     // away, and a load put back must not offer them again.
-    if (const tUndoRedo *history = fHost.UndoHistory()) {
+    if (const tUndoRedo *history = fHost.UndoHistory())
         fHistoryBefore = history->Keep();
-        fLoadStepFrom = history->UndoCountStack.Count();
-    }
 }
 
 void TTransferSequencer::EndLoadStep()
 {
-    if (!fLoadStepFrom)
+    // Kept while the load's records come, and taken when a refused load is put back.
+    const std::optional<tUndoRedo::tKept> from = std::exchange(fHistoryBefore, std::nullopt);
+    if (!from)
         return;
-    const int from = *std::exchange(fLoadStepFrom, std::nullopt);
     // What the load brought in is kept to the site's rules (it may come from a panel set up by
     // other means), and the whole of it is one step: one Undo gives the site before the load
     // back, one Redo the loaded site, with nothing run again between.
     fSiteFile.AllCfgData()->KeepRules();
     if (tUndoRedo *history = fHost.UndoHistory())
-        history->JoinSince(from);
+        history->JoinSince(*from);
 }
 
 void TTransferSequencer::PutBackPagesOfLoad()
@@ -185,11 +184,17 @@ void TTransferSequencer::PutBackPagesOfLoad()
     if (fPagesBefore.IsEmpty())
         return;
     fPagesBefore.Restore();
+    {
+        // Put back as the first version reply left them; a firmware of other rules told by a
+        // reconnect since would forbid some of them.
+        const tUnrecordedChanges quiet(fSiteFile);
+        fSiteFile.AllCfgData()->KeepRules();
+    }
     // The load's steps lie beneath those of the putting back: undone, they would bring back the
     // records just refused. The history goes back to where it stood before the load began.
-    if (tUndoRedo *history = fHost.UndoHistory(); history && fHistoryBefore)
-        history->PutBack(*std::move(fHistoryBefore));
-    fLoadStepFrom.reset();
+    if (std::optional<tUndoRedo::tKept> kept = std::exchange(fHistoryBefore, std::nullopt))
+        if (tUndoRedo *history = fHost.UndoHistory())
+            history->PutBack(*std::move(kept));
     // A version the load brought stays, and with it a change the file does not hold yet.
     fSiteFile.SetIsDirty(fDirtyBefore || fSiteFile.MainVersion() != fVersionBefore);
 }
@@ -273,7 +278,6 @@ void TTransferSequencer::Finish()
     fSender->Forget();
     EndLoadStep();
     fPagesBefore.Clear();
-    fHistoryBefore.reset();
     // Nothing of an ended transfer may be sent again by a later retry or time-out, nor an answer
     // to one of its requests taken by the page that asked.
     fLink.ForgetLastRecord();

@@ -260,9 +260,8 @@ private:
     // The pages of a load as they were before its first record, the history as it was before the
     // load began, and whether the site was modified then.
     tValueSnapshot fPagesBefore;
+    // The history when a load's records began to come; none once they are one step or put back.
     std::optional<tUndoRedo::tKept> fHistoryBefore;
-    // The history's depth when a load's records began to come; none once they are one step.
-    std::optional<int> fLoadStepFrom;
     bool fDirtyBefore = false;
     QString fVersionBefore;
 };

@@ -241,3 +241,31 @@ TEST(UndoRedo, UnrecordedChangesAreNoSteps)
     t.history.Undo();
     EXPECT_EQ(t.Values(), ",b1,c1");
 }
+
+// Work kept from a point of the history (a load) becomes one step above it, or is put back to
+// it. A history cleared since (a firmware of other rules told meanwhile) offers nothing of what
+// was kept: all that came after is the one step, and a put back leaves the history empty.
+TEST(UndoRedo, WhatCameSinceAKeptHistoryIsJoinedOrPutBack)
+{
+    for (const bool clearedBetween : {false, true}) {
+        SCOPED_TRACE(clearedBetween ? "cleared between" : "kept as it was");
+        Edits t;
+        t.Edit(t.a, "a1", kPage1);
+        const tUndoRedo::tKept kept = t.history.Keep();
+        if (clearedBetween)
+            t.history.Clear();
+        t.Edit(t.b, "b1", kPage2);
+        t.Edit(t.c, "c1", kPage2);
+        t.history.JoinSince(kept);
+        t.history.Undo();
+        EXPECT_EQ(t.Values(), "a1,,");
+        EXPECT_EQ(t.history.CanUndo(), !clearedBetween);
+        t.history.Redo();
+        EXPECT_EQ(t.Values(), "a1,b1,c1");
+
+        t.Edit(t.b, "b2", kPage2);
+        t.history.PutBack(kept);
+        EXPECT_EQ(t.history.UndoStack.Count(), clearedBetween ? 0 : 1);
+        EXPECT_FALSE(t.history.CanRedo());
+    }
+}
