@@ -20,6 +20,9 @@ struct tUndoRedoRec
     // Not owned: a record of a property that is gone since is skipped.
     tGuardedPtr<tPexBaseProperty> UndoObject;
     QString UndoString;
+    // Set off by another change of its step (a rule of the firmware a typed version names), not
+    // made by the user. Undo and Redo carry the mark over to the record they make in its place.
+    bool Derived = false;
 };
 
 // The number of records in one group.
@@ -35,6 +38,9 @@ public:
     void Push(const tUndoRedoRec &pRecord) { fItems.push_back(pRecord); }
     tUndoRedoRec Pop();
     tUndoRedoRec &Peek() { return fItems.back(); }
+    // Record pIndex from the bottom (the earliest pushed).
+    const tUndoRedoRec &At(int pIndex) const { return fItems[size_t(pIndex)]; }
+    void DropBottom(int pCount) { fItems.erase(fItems.begin(), fItems.begin() + pCount); }
     void Clear() { fItems.clear(); }
     bool IsEmpty() const { return fItems.empty(); }
     int Count() const { return int(fItems.size()); }
@@ -50,6 +56,8 @@ public:
     void Push(int pCount) { fItems.push_back(tUndoCount{pCount}); }
     int Pop();
     tUndoCount &Peek() { return fItems.back(); }
+    int At(int pIndex) const { return fItems[size_t(pIndex)].Count; }
+    void DropBottom(int pCount) { fItems.erase(fItems.begin(), fItems.begin() + pCount); }
     void Clear() { fItems.clear(); }
     bool IsEmpty() const { return fItems.empty(); }
     int Count() const { return int(fItems.size()); }
@@ -78,8 +86,9 @@ public:
     bool CanUndo() const { return !UndoStack.IsEmpty(); }
     bool CanRedo() const { return !RedoStack.IsEmpty(); }
 
+    // pDerived: the change was set off by another of its step (tUndoRedoRec::Derived).
     void UndoableAction(tUndoTab pTab, tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction,
-                        const QString &pUndoString);
+                        const QString &pUndoString, bool pDerived = false);
     void RedoableAction(tPexBaseProperty *pUndoObject, tPexFileUndoAction pUndoAction, const QString &pUndoString);
 
     // Reverses the top group; answers the tab of its earliest action, or none with nothing to do.
@@ -108,6 +117,16 @@ public:
     // over time (a load's records) and is undone whole. Cleared since, every group is of it.
     void JoinSince(const tKept &pFrom);
 
+    // Steps that changed pObject are no longer offered: on each side the nearest such step and
+    // every step beyond it (older on the undo side, newer on the redo side), which were taken
+    // with or under what that step set. The steps between it and the present stay. Answers
+    // whether any step went; a history kept before then counts as cleared (PutBack, JoinSince).
+    bool ForgetThrough(const tPexBaseProperty *pObject);
+    // Puts back what the steps of the undo side that changed pObject set off (Derived records),
+    // latest first, where no later record changed the same property since: values a rule of
+    // theirs set which nothing of the user's has replaced. Records nothing; the steps stay.
+    void PutBackDerivedOf(const tPexBaseProperty *pObject);
+
     bool GroupUndoActive() const { return fGroupUndoActive; }
     // True opens a group that the following undoable actions join.
     void SetGroupUndoActive(bool pValue);
@@ -123,6 +142,12 @@ public:
 private:
     // The size of the top group that is not empty; groups opened without a record are dropped.
     static int PopGroup(tUndoCountStack &pCounts);
+    // The number of groups, from the bottom, up to and including the topmost one that holds a
+    // record of pObject; 0 when none does.
+    static int GroupsThrough(const tUndoRedoStack &pRecords, const tUndoCountStack &pCounts,
+                             const tPexBaseProperty *pObject);
+    // Drops the bottom pGroups groups with their records.
+    static void DropGroups(tUndoRedoStack &pRecords, tUndoCountStack &pCounts, int pGroups);
 
     tOnUndoRedoChange fOnUndoChange;
     tOnUndoRedoChange fOnRedoChange;
@@ -132,6 +157,10 @@ private:
     // True while Undo runs.
     bool fUndoActive = false;
     tUndoTab fRedoableTabSheet = nullptr;
+    // The mark of the record Undo or Redo is replaying, for the record made in its place.
+    bool fReplayingDerived = false;
+    // True while PutBackDerivedOf runs: what it puts back is no step.
+    bool fPuttingBack = false;
     int fClears = 0;
 };
 

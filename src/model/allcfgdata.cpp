@@ -51,8 +51,13 @@ void tLAllCfgData::SetMainVersion(const QString &pValue)
 
 tVersionRange tLAllCfgData::VersionRange()
 {
+    return RangeOf(MainVersion());
+}
+
+tVersionRange tLAllCfgData::RangeOf(const QString &pVersion) const
+{
     const QString notAvailable = QStringLiteral("Not Available");
-    return VersionRangeOf(MainVersion(), OnTranslate ? OnTranslate(notAvailable) : notAvailable);
+    return VersionRangeOf(pVersion, OnTranslate ? OnTranslate(notAvailable) : notAvailable);
 }
 
 void tLAllCfgData::SetDECTDigits(int pValue)
@@ -69,8 +74,29 @@ void tLAllCfgData::TakeVersion(const QString &pVersion)
     SetMainVersion(pVersion);
 }
 
+void tLAllCfgData::TakePanelVersion(const QString &pVersion)
+{
+    const bool sameRules = SameSiteRules(VersionRange(), RangeOf(pVersion));
+    // Heard before the site takes it: the history can still tell what the rules of the version
+    // it replaces set, and put that back before this firmware's rules are kept.
+    if (fOnPanelVersion) {
+        fOnPanelVersion(sameRules);
+    } else if (!sameRules) {
+        // The steps recorded before were taken under another firmware's rules: undone or
+        // redone, they could give back what this one forbids, so they are no longer offered.
+        ExecuteUndoableAction(this, undoClearUndoList2, QString());
+    }
+    // What the panel tells of itself is no edit: nothing to undo. What its firmware forbids
+    // (a level its list lacks, DECT paging) goes with it, unrecorded too.
+    const tUnrecordedChanges quiet(*this);
+    TakeVersion(pVersion);
+}
+
 void tLAllCfgData::FirmwareVersionChange(tPexBaseProperty *)
 {
+    const bool was = fSwitchingVersion;
+    fSwitchingVersion = true;
+    const auto restore = qScopeGuard([this, was] { fSwitchingVersion = was; });
     // Kept before the window hears of the change, so the sheets it refills show the site as the
     // new firmware has it.
     if (fTakingVersion)
@@ -174,17 +200,7 @@ QString tLAllCfgData::Next(bool pSave)
 bool tLAllCfgData::LoadData(QChar RecType, const QString &RecData)
 {
     if (RecType == FirmwareVersionType) {
-        // What the panel tells of itself is no edit: nothing to undo. What its firmware forbids
-        // (a level its list lacks, DECT paging) goes with it, unrecorded too.
-        const tVersionRange before = VersionRange();
-        {
-            const tUnrecordedChanges quiet(*this);
-            TakeVersion(RecData);
-        }
-        // The steps recorded before were taken under another firmware's rules: undone or
-        // redone, they could give back what this one forbids, so they are no longer offered.
-        if (VersionRange() != before)
-            ExecuteUndoableAction(this, undoClearUndoList2, QString());
+        TakePanelVersion(RecData);
         return true;
     }
     for (int mode = allDeviceSummary; mode <= allCallerIDConfig; ++mode) {

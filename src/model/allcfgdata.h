@@ -52,6 +52,14 @@ public:
     // A version a command brings (the panel's reply, a typed one): the site keeps the new
     // firmware's rules in the same step.
     void TakeVersion(const QString &pVersion);
+    // The version the panel told: no step. OnPanelVersion hears of it first; without a handler,
+    // a firmware of other rules takes every step of the history away.
+    void TakePanelVersion(const QString &pVersion);
+    // The "Firmware Version" property, as the history names what changed it.
+    tPexBaseProperty *FirmwareVersion() const { return fMainVersion; }
+    // True while a change of the version sets off what it switches: what changes meanwhile is
+    // the version's doing, not the user's.
+    bool SwitchingVersion() const { return fSwitchingVersion; }
     // Derived from MainVersion on every read.
     tVersionRange VersionRange();
     // Passed to the paging page, which passes it to every cap code.
@@ -60,6 +68,8 @@ public:
     const tOnVersionChange &OnVersionChange() const { return fOnVersionChange; }
     // Only stores the handler; it is first called at the next change of the version.
     void SetOnVersionChange(const tOnVersionChange &pHandler) { fOnVersionChange = pHandler; }
+    const tOnPanelVersion &OnPanelVersion() const { return fOnPanelVersion; }
+    void SetOnPanelVersion(const tOnPanelVersion &pHandler) { fOnPanelVersion = pHandler; }
     // The data module's translation, for the "Not Available" that stands for no version; while
     // unassigned the English text counts.
     tTranslateValue OnTranslate;
@@ -83,6 +93,7 @@ public:
     QString GetReqData() override { return Next(false); }
 
 private:
+    tVersionRange RangeOf(const QString &pVersion) const;
     // The next write record (pSave) or request, passing over pages that have nothing; empty when
     // the caller IDs page is done.
     QString Next(bool pSave);
@@ -92,6 +103,7 @@ private:
     void FirmwareVersionChange(tPexBaseProperty *pChangedObject);
 
     tOnVersionChange fOnVersionChange;
+    tOnPanelVersion fOnPanelVersion;
     tPexSimpleProperty *fMainVersion;
     tMode fMode = allIdle;
     tLDeviceSummary *fDeviceSummary;
@@ -101,4 +113,5 @@ private:
     tLCallerIDConfig *fCallerIDConfig;
     int fDECTDigits = 2;
     bool fTakingVersion = false;
+    bool fSwitchingVersion = false;
 };

@@ -70,5 +70,19 @@ constexpr bool PagingModeChoiceOf(tVersionRange pRange)
     return pRange != v07A99 && pRange != v08A00;
 }
 
+// Whether the firmware takes call follow in day mode; the window offers it only then.
+constexpr bool CallFollowChoiceOf(tVersionRange pRange)
+{
+    return pRange == vUnknown || pRange == v10A00;
+}
+
+// Whether two firmwares hold a site's values to the same rules: the same paging-mode choice,
+// pager levels and call follow. A step taken under one is sound under the other.
+constexpr bool SameSiteRules(tVersionRange pA, tVersionRange pB)
+{
+    return PagingModeChoiceOf(pA) == PagingModeChoiceOf(pB) && PagerLevelsOf(pA).data() == PagerLevelsOf(pB).data()
+           && CallFollowChoiceOf(pA) == CallFollowChoiceOf(pB);
+}
+
 // "On every event": what surveyor mode prints.
 inline constexpr int kSurveyorLoggerSetting = 2;

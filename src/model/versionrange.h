@@ -9,6 +9,9 @@ enum tVersionRange { vUnknown, v07A99, v08A00, v09A00, v10A00 };
 
 // Raised with the new range when the firmware version text changes.
 using tOnVersionChange = tEvent<void(tVersionRange NewVal)>;
+// Raised when the panel tells its version, before the site takes it; SameRules: the panel's
+// firmware holds the site to the rules of the site's present version.
+using tOnPanelVersion = tEvent<void(bool SameRules)>;
 
 // The range of a version text. Empty, or exactly pNotAvailable (the translated "Not Available"
 // shown while the panel has not told its version), is vUnknown. Any other text is compared

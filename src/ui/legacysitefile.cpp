@@ -279,8 +279,10 @@ void TVantorKitFile::ImportVantorKitFile()
     TLumetraSiteFileNew &site = Site();
     // The translated text, as a new setup writes it: the version range compares the text with
     // the translation, so an English default would read as a version in a translated program.
-    const QString version = ReadText(kHeader, QStringLiteral("Main Version"),
-                                     fData.Translate(QStringLiteral("Not Available")), kFreeTextLength);
+    const QString version = fWindow.VersionFromPanel()
+                                ? site.MainVersion()
+                                : ReadText(kHeader, QStringLiteral("Main Version"),
+                                           fData.Translate(QStringLiteral("Not Available")), kFreeTextLength);
     site.SetMainVersion(version);
     fWindow.ShowFirmwareVersion();
     fWindow.InitDeviceSummary();

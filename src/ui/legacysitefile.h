@@ -28,6 +28,8 @@ public:
     virtual void InitDeviceSummary() = 0;
     // ShowFirmwareVersion: the site file's MainVersion into the firmware-version box.
     virtual void ShowFirmwareVersion() = 0;
+    // A panel on the line told the version the site holds, which the file's does not replace.
+    virtual bool VersionFromPanel() { return false; }
     // Import step 12: the version shown again; the device summary, zone, group and site pages,
     // the custom-name list, the comments view, the paging and caller-ID pages refilled from the
     // model, the active page kept. The site file has forgotten its name: the caption follows.

@@ -191,6 +191,7 @@ void TMainForm::FormCreate(const QString &pCfgFileName)
     site->OnDirtyChange = tPexOnDirtyChange::Bind(this, &TMainForm::SiteFileDirtyChange);
     ShowComments();
     site->AllCfgData()->SetOnVersionChange(tOnVersionChange::Bind(this, &TMainForm::AllCfgDataVersionChange));
+    site->AllCfgData()->SetOnPanelVersion(tOnPanelVersion::Bind(this, &TMainForm::AllCfgDataPanelVersion));
     SaveDialogHistoryChange();
     site->SiteConfigPage()->SetCopyTimeCB(fSiteConfigSheet->CopyTimeCB());
 
@@ -475,7 +476,10 @@ void TMainForm::SiteFileUndoableAction(tPexBaseProperty *pObject, tPexFileUndoAc
     if (pAction == undoClearUndoList2)
         fUndoRedo->Clear();
     else if (!fRefill.Active() || fRefill.JoinsStep())
-        fUndoRedo->UndoableAction(ActiveSheet(), pObject, pAction, pText);
+        // What a version switches is marked as its doing: a panel that replaces that version
+        // takes it back (AllCfgDataPanelVersion).
+        fUndoRedo->UndoableAction(ActiveSheet(), pObject, pAction, pText,
+                                  fData->SiteFile()->AllCfgData()->SwitchingVersion());
 }
 
 void TMainForm::SiteFileRedoableAction(tPexBaseProperty *pObject, tPexFileUndoAction pAction, const QString &pText)
@@ -488,6 +492,7 @@ void TMainForm::ActionUndoExecute()
     if (fSequencer->Running())
         return;
     CommitCellEditor();
+    ForgetVersionSteps();
     ShowUndoneSheet(fUndoRedo->Undo());
 }
 
@@ -496,7 +501,14 @@ void TMainForm::ActionRedoExecute()
     if (fSequencer->Running())
         return;
     CommitCellEditor();
+    ForgetVersionSteps();
     ShowUndoneSheet(fUndoRedo->Redo());
+}
+
+void TMainForm::ForgetVersionSteps()
+{
+    if (fSequencer->PanelOnLine())
+        fUndoRedo->ForgetThrough(fData->SiteFile()->AllCfgData()->FirmwareVersion());
 }
 
 void TMainForm::CommitCellEditor()
@@ -596,6 +608,28 @@ void TMainForm::AllCfgDataVersionChange(tVersionRange pRange)
     fData->SiteFile()->PagingConfigPage()->SetPagingModeEnabled(paging);
     fPagingSheet->SetPagingControlsEnabled(paging);
     fPagingSheet->SetRadioPagerOpts();
+}
+
+// The panel told its version; the site takes it once this has run. A step that set another
+// version (one typed before the panel was on the line) is no longer offered, nor the steps taken
+// with or under it: undone or redone, they would set a version the next poll sets back. The steps
+// since stay while the panel's firmware has the site's rules. Where it has other rules no step is
+// sound under them, and what the rules of a typed version set goes back with that version, as it
+// was before; the panel's rules then hold.
+void TMainForm::AllCfgDataPanelVersion(bool pSameRules)
+{
+    tPexBaseProperty *version = fData->SiteFile()->AllCfgData()->FirmwareVersion();
+    if (pSameRules) {
+        fUndoRedo->ForgetThrough(version);
+        return;
+    }
+    fUndoRedo->PutBackDerivedOf(version);
+    fUndoRedo->Clear();
+}
+
+void TMainForm::PanelOnLineChanged(bool pOnLine)
+{
+    fSiteConfigSheet->SetVersionFromPanel(pOnLine);
 }
 
 void TMainForm::SetCallerIDConfigEnabled(bool pOn)

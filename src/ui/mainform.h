@@ -224,6 +224,11 @@ private:
     void SaveDialogHistoryChange();
     void UpdateHistoryItem(int i);
     void AllCfgDataVersionChange(tVersionRange pRange);
+    void AllCfgDataPanelVersion(bool pSameRules);
+    // While a panel that told its version is on the line the version is its own: no step that
+    // set another is offered, and the firmware field takes none.
+    void PanelOnLineChanged(bool pOnLine);
+    void ForgetVersionSteps();
     void MemoCommentsChange();
     void ShowComments();
     void CommsHandlerRcvLogLine(const QString &pLine);

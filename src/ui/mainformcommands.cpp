@@ -305,7 +305,9 @@ void TMainForm::ClearSetup()
     fMemoComments->clear();
     site->Comments()->AssignFrom(QStringList());
     RefillAllPages();
-    site->SetMainVersion(Translate(QStringLiteral("Not Available")));
+    // A panel on the line keeps the version it told: the next poll would set it back.
+    if (!fSequencer || !fSequencer->PanelOnLine())
+        site->SetMainVersion(Translate(QStringLiteral("Not Available")));
     site->AllCfgData()->KeepRules();
     fSiteConfigSheet->ShowFirmwareVersion();
     site->SetIsDirty(false);

@@ -5,6 +5,7 @@
 #include "ui/devicesummarysheet.h"
 #include "ui/mainform.h"
 #include "ui/siteconfigsheet.h"
+#include "ui/transfersequencer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,6 +59,11 @@ void tMainLegacyWindow::EndImport()
 void tMainLegacyWindow::InitDeviceSummary()
 {
     fForm.InitDeviceSummary();
+}
+
+bool tMainLegacyWindow::VersionFromPanel()
+{
+    return fForm.Sequencer().PanelOnLine();
 }
 
 void tMainLegacyWindow::ShowFirmwareVersion()

@@ -18,6 +18,7 @@ public:
     void EndImport() override;
     void InitDeviceSummary() override;
     void ShowFirmwareVersion() override;
+    bool VersionFromPanel() override;
     void RefreshImportedPages() override;
 
 private:

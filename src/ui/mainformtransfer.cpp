@@ -79,6 +79,11 @@ tUndoRedo *tMainTransferHost::UndoHistory()
     return &fForm.UndoRedo();
 }
 
+void tMainTransferHost::PanelOnLineChanged(bool pOnLine)
+{
+    fForm.PanelOnLineChanged(pOnLine);
+}
+
 // --- the window's transfer commands and timers ----------------------------------------------
 
 void TMainForm::btnLoadAllFromPanelClick()

@@ -27,6 +27,7 @@ public:
     QString Translate(const QString &pText) override;
     void TransferStateChanged() override;
     tUndoRedo *UndoHistory() override;
+    void PanelOnLineChanged(bool pOnLine) override;
 
 private:
     TMainForm &fForm;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -590,8 +591,28 @@ void TSiteConfigSheet::EditSystemNameChange(QObject *)
 void TSiteConfigSheet::EditFirmwareVersionMouseDown(QObject *, Qt::MouseButton Button, Qt::MouseButtons Buttons,
                                                     Qt::KeyboardModifiers Shift)
 {
-    if (Button == Qt::LeftButton && Buttons == Qt::LeftButton && Shift == Qt::ControlModifier)
-        ShowVersionReadOnly(!EditFirmwareVersion->isReadOnly());
+    if (Button != Qt::LeftButton || Buttons != Qt::LeftButton || Shift != Qt::ControlModifier)
+        return;
+    if (fVersionFromPanel) {
+        // Said where the installer clicked: the field will not open, and why.
+        QToolTip::showText(EditFirmwareVersion->mapToGlobal(QPoint(0, EditFirmwareVersion->height())),
+                           EditFirmwareVersion->toolTip(), EditFirmwareVersion);
+        return;
+    }
+    ShowVersionReadOnly(!EditFirmwareVersion->isReadOnly());
+}
+
+void TSiteConfigSheet::SetVersionFromPanel(bool pFromPanel)
+{
+    fVersionFromPanel = pFromPanel;
+    if (pFromPanel)
+        ShowVersionReadOnly(true);
+    const QString why =
+        pFromPanel ? QStringLiteral("The firmware version is the one the connected panel tells. It can be typed "
+                                    "only while no panel is connected.")
+                   : QString();
+    EditFirmwareVersion->setToolTip(why);
+    EditFirmwareVersion->setStatusTip(why);
 }
 
 void TSiteConfigSheet::ShowVersionReadOnly(bool pReadOnly)
@@ -605,7 +626,7 @@ void TSiteConfigSheet::ShowVersionReadOnly(bool pReadOnly)
 
 void TSiteConfigSheet::EditFirmwareVersionChange(QObject *)
 {
-    if (EditFirmwareVersion->isReadOnly() || Updating())
+    if (EditFirmwareVersion->isReadOnly() || fVersionFromPanel || Updating())
         return;
     const QString version = EditFirmwareVersion->text();
     if (version.size() == 5 && version != SiteFile().MainVersion()

@@ -49,6 +49,10 @@ public:
     bool UploadTimeChecked() const;
     void UncheckUploadTime();
     void SetSystemNameEnabled(bool pOn);
+    // While a panel that told its version is on the line, the version is its own: the field
+    // stays read-only, says why, and Ctrl+click does not open it.
+    void SetVersionFromPanel(bool pFromPanel);
+    bool VersionFromPanel() const { return fVersionFromPanel; }
     // The enabled state of its check box.
     bool CallFollowInDayModeEnabled() const;
     void SetCallFollowInDayModeEnabled(bool pOn);
@@ -162,6 +166,7 @@ private:
     void ShowVersionReadOnly(bool pReadOnly);
 
     tSheetContext &fContext;
+    bool fVersionFromPanel = false;
     // The client and installer edits in the order Enter walks them.
     QList<TKeyEdit *> fDetailEdits;
     // The message a code edit showed as the focus left it, for the command whose focus move

@@ -359,6 +359,7 @@ void TTransferSequencer::GiveUp(const QString &pMessage, bool pOutOfStep)
 
 void TTransferSequencer::ClosePort()
 {
+    SetPanelOnLine(false);
     fClosingPort = true;
     fPanel.CloseComms();
     fClosingPort = false;
@@ -366,6 +367,7 @@ void TTransferSequencer::ClosePort()
 
 void TTransferSequencer::PortClosed(void *)
 {
+    SetPanelOnLine(false);
     if (fClosingPort || FDataType == dtNone)
         return;
     // The port went away under the transfer (the line hung up, the adapter was pulled). This can
@@ -797,6 +799,7 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
             return;
         }
         if (answers == tAwaiting::Version) {
+            SetPanelOnLine(true);
             Answered([this] { TakeVersion(); });
         } else if (taken) {
             MovedOn();
@@ -827,8 +830,19 @@ void TTransferSequencer::ConnectionTick()
     }
     fHost.SetConnectionStatus(fHost.Translate(AutoHandshakeFlag ? QStringLiteral("Connected")
                                                                 : QStringLiteral("Disconnected")));
+    // A panel that fell silent may be another by the time one answers again.
+    if (!AutoHandshakeFlag)
+        SetPanelOnLine(false);
     AutoHandshakeFlag = false;
     AutoHandshakeTicks = kVerdictTicks;
+}
+
+void TTransferSequencer::SetPanelOnLine(bool pOnLine)
+{
+    if (fPanelOnLine == pOnLine)
+        return;
+    fPanelOnLine = pOnLine;
+    fHost.PanelOnLineChanged(pOnLine);
 }
 
 void TTransferSequencer::IdleTick()

@@ -48,6 +48,8 @@ public:
     virtual void TransferStateChanged() = 0;
     // The history that records the window's changes; none while there is no history.
     virtual tUndoRedo *UndoHistory() = 0;
+    // A panel told its version and is on the line, or is no longer.
+    virtual void PanelOnLineChanged(bool pOnLine) = 0;
 };
 
 // The transfers between the PC and the panel: the link records that open one (handshake,
@@ -149,6 +151,9 @@ public:
     int AutoHandshakeTimer() const { return AutoHandshakeTicks; }
     // The page number of the running single-page transfer.
     int TransferPage() const { return fPage; }
+    // A panel told its version and has not fallen silent since, nor has its port closed: the
+    // site's version is the one it told.
+    bool PanelOnLine() const { return fPanelOnLine; }
 
 private:
     class tTransferSender;
@@ -208,6 +213,7 @@ private:
     QString PortLostText() const;
     void Fail(const QString &pMessage);
     void Finish();
+    void SetPanelOnLine(bool pOnLine);
     bool StartState() const { return FDataType == dtStartSave || FDataType == dtStartLoad; }
 
     tTransferHost &fHost;
@@ -228,6 +234,7 @@ private:
     int AutoHandshakeTicks = 0;
     bool fNVMMessageVisible = false;
     int fPage = 0;
+    bool fPanelOnLine = false;
 
     // The reply the transfer (or the idle polling) waits for. A link reply is acted on only when
     // it is the one awaited, as the pages take a record only for their outstanding request: a

@@ -14,6 +14,8 @@ class tHistoryLink : public tLifetime
 public:
     tUndoRedo history;
     tUndoTab activeTab = nullptr;
+    // The changes recorded meanwhile are set off by another of their step.
+    bool derived = false;
 
     explicit tHistoryLink(tPexBaseProperty *pRoot)
     {
@@ -22,7 +24,7 @@ public:
                 if (a == undoClearUndoList2)
                     history.Clear();
                 else
-                    history.UndoableAction(activeTab, o, a, s);
+                    history.UndoableAction(activeTab, o, a, s, derived);
             });
         pRoot->OnRedoableAction =
             tPexOnUndoableAction::Bind(this, [this](tPexBaseProperty *o, tPexFileUndoAction a, const QString &s) {

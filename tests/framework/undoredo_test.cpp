@@ -35,6 +35,16 @@ struct Edits
         p->SetValue(value);
     }
     QString Values() const { return a->Value() + "," + b->Value() + "," + c->Value(); }
+    void Undo(int pTimes)
+    {
+        for (int i = 0; i < pTimes; ++i)
+            history.Undo();
+    }
+    void Redo(int pTimes)
+    {
+        for (int i = 0; i < pTimes; ++i)
+            history.Redo();
+    }
 };
 
 } // namespace
@@ -266,6 +276,70 @@ TEST(UndoRedo, WhatCameSinceAKeptHistoryIsJoinedOrPutBack)
         t.Edit(t.b, "b2", kPage2);
         t.history.PutBack(kept);
         EXPECT_EQ(t.history.UndoStack.Count(), clearedBetween ? 0 : 1);
+        EXPECT_FALSE(t.history.CanRedo());
+    }
+}
+
+// Steps that changed one value (a version) are no longer offered, with every step taken before
+// them on the undo side and after them on the redo side; the steps between them and the present
+// stay, and a history kept before counts as cleared.
+TEST(UndoRedo, TheStepsThroughTheLastChangeOfAValueAreForgotten)
+{
+    Edits t;
+    t.Edit(t.a, "a1", kPage1);
+    t.Edit(t.c, "c1", kPage1);
+    t.Edit(t.a, "a2", kPage1);
+    t.Edit(t.b, "b1", kPage2);
+    const tUndoRedo::tKept kept = t.history.Keep();
+    EXPECT_TRUE(t.history.ForgetThrough(t.c));
+    EXPECT_FALSE(t.history.ForgetThrough(t.c));
+    EXPECT_EQ(t.Values(), "a2,b1,c1");
+    t.Undo(2);
+    EXPECT_EQ(t.Values(), "a1,,c1");
+    EXPECT_FALSE(t.history.CanUndo());
+    t.Redo(2);
+    EXPECT_EQ(t.Values(), "a2,b1,c1");
+    t.history.PutBack(kept);
+    EXPECT_FALSE(t.history.CanUndo());
+
+    // The redo side: what came after the change goes with it.
+    Edits r;
+    r.Edit(r.a, "a1", kPage1);
+    r.Edit(r.c, "c1", kPage1);
+    r.Edit(r.b, "b1", kPage2);
+    r.Undo(3);
+    EXPECT_TRUE(r.history.ForgetThrough(r.c));
+    r.Redo(3);
+    EXPECT_EQ(r.Values(), "a1,,");
+    EXPECT_FALSE(r.history.CanRedo());
+}
+
+// What the steps that changed a value set off goes back as it was, unless the user changed it
+// since; nothing of it is recorded. The mark survives any number of undos and redos.
+TEST(UndoRedo, WhatTheChangesOfAValueSetOffIsPutBack)
+{
+    for (const int replays : {0, 1, 3}) {
+        SCOPED_TRACE(replays);
+        Edits t;
+        t.Edit(t.a, "a0", kPage1);
+        t.Edit(t.b, "b0", kPage1);
+        {
+            const tUndoGroup group(t.history);
+            t.Edit(t.c, "c1", kPage1);
+            t.link.derived = true;
+            t.Edit(t.a, "a1", kPage1);
+            t.Edit(t.b, "b1", kPage1);
+            t.link.derived = false;
+        }
+        t.Edit(t.b, "b2", kPage2);
+        for (int i = 0; i < replays; ++i) {
+            t.Undo(2);
+            t.Redo(2);
+        }
+        const int steps = t.history.UndoStack.Count();
+        t.history.PutBackDerivedOf(t.c);
+        EXPECT_EQ(t.Values(), "a0,b2,c1");
+        EXPECT_EQ(t.history.UndoStack.Count(), steps);
         EXPECT_FALSE(t.history.CanRedo());
     }
 }

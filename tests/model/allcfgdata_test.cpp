@@ -472,6 +472,8 @@ TEST_F(AllCfgData, APanelsVersionIsNoStepAndTakesAwayOnlyStepsOfOtherRules)
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
     Data.DeviceSummary()->Zone(3)->SetName(QStringLiteral("Ward 3"));
+    told("08A00");
+    EXPECT_EQ(history.UndoStack.Count(), 1) << "another range, the same rules";
     told("10A00");
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(Data.DeviceSummary()->Zone(40)->Name(), "Ward 40");

@@ -51,6 +51,33 @@ protected:
         ASSERT_EQ(Site().MainVersion(), QLatin1String(pVersion));
     }
     QString VersionAndZones() { return QStringLiteral("%1 %2").arg(Site().MainVersion()).arg(Site().Max_Zone()); }
+    // The panel falls silent: the connection verdicts of the next seconds say so, and the site's
+    // version is no longer the panel's.
+    void PanelLeaves()
+    {
+        for (int tick = 0; tick < 6 && Sequencer().PanelOnLine(); ++tick)
+            Form->Timer1Timer();
+        ASSERT_FALSE(Sequencer().PanelOnLine());
+    }
+    // Ctrl+click on the firmware field, then the text typed over what it shows.
+    void TypeVersion(const char *pVersion)
+    {
+        QLineEdit *edit = SiteSheet().EditFirmwareVersion;
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QLatin1String(pVersion));
+    }
+    // A populated 10A00 site paging DECT handsets at level 2 ("Presence & Higher"), with no step
+    // to undo and the site sheet showing.
+    void DECTSite()
+    {
+        PollUntilVersion("10A00");
+        PopulateSite();
+        Site().SetPagingMode(pmDECT);
+        Site().SetPagerLevel(2);
+        Form->UndoRedo().Clear();
+        Show(Form->tabSiteCfg());
+    }
     // Zone records the panel was sent (written) or asked for (requested) since frame pFrom.
     int ZoneFrames(char pType, qsizetype pFrom = 0) { return int(Sim.frameTypes().mid(pFrom).count(pType)); }
     TSiteConfigSheet &SiteSheet() { return *Form->SiteConfigSheet(); }
@@ -120,6 +147,13 @@ TEST_F(History, TheVersionReadWhileIdleIsNoStep)
     EXPECT_FALSE(CanUndo());
     Site().SetClientName(QStringLiteral("Acme"));
     EXPECT_TRUE(CanUndo());
+
+    // New keeps the version of the panel on the line; once it has left, New forgets it.
+    NewSetup();
+    EXPECT_EQ(Site().MainVersion(), "10A00");
+    PanelLeaves();
+    NewSetup();
+    EXPECT_EQ(Site().MainVersion(), "Not Available");
 }
 
 // However far the installer goes back and forth, zones 1 to 64 are there while the version takes
@@ -158,6 +192,7 @@ TEST_F(History, ATypedVersionUndoneAndRedoneGivesEitherSiteLineForLine)
     Site().ZoneList()->Zone()->Item(64)->AreaEqn()->SetIntegerItem(1, 3);
     Form->UndoRedo().Clear();
     Show(Form->tabSiteCfg());
+    PanelLeaves();
     const std::string before = Lines();
 
     QLineEdit *edit = SiteSheet().EditFirmwareVersion;
@@ -176,6 +211,104 @@ TEST_F(History, ATypedVersionUndoneAndRedoneGivesEitherSiteLineForLine)
         EXPECT_EQ(Lines(), typed);
         EXPECT_FALSE(CanRedo());
     }
+}
+
+// While a panel that told its version is on the line, the firmware field takes no typed version
+// and says why; the site keeps what the installer set, and a save sends it.
+TEST_F(History, WhileAPanelIsOnTheLineTheFieldTakesNoTypedVersion)
+{
+    DECTSite();
+    const std::string before = Lines();
+    TypeVersion("07A00");
+    QLineEdit *edit = SiteSheet().EditFirmwareVersion;
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->text(), "10A00");
+    EXPECT_EQ(edit->toolTip(), "The firmware version is the one the connected panel tells. It can be typed only "
+                               "while no panel is connected.");
+    PollUntilVersion("10A00");
+    EXPECT_EQ(Lines(), before);
+    EXPECT_FALSE(CanUndo());
+    SaveAll();
+    EXPECT_EQ(Sim.store().pagerSettings().level, 2);
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+
+    // Once the panel has fallen silent, the field opens again, and says nothing of a panel.
+    PanelLeaves();
+    TypeVersion("07A00");
+    EXPECT_EQ(Site().MainVersion(), "07A00");
+    EXPECT_EQ(edit->toolTip(), "");
+}
+
+// A version typed while no panel was on the line, then a panel: the typed step and the steps
+// before it are no longer offered, those after it stay. Any number of undos, with the polling
+// between them, then as many redos give back the site line for line, across a Load All, and
+// each undo gives the site as it stood before its step.
+TEST_F(History, UndosAndRedosPastAVersionTypedOfflineGiveBackEverySite)
+{
+    DECTSite();
+    PanelLeaves();
+    TypeVersion("07A00");
+    std::vector<std::string> sites{Lines()};
+    Site().SetPagerLevel(3);
+    sites.push_back(Lines());
+    Sim.store() = StoreOfModel();
+    Site().SetAL2Code(QStringLiteral("1231"));
+    sites.push_back(Lines());
+    PollUntilVersion("07A00");
+    Site().SetIsDirty(false);
+    LoadAll();
+    sites.push_back(Lines());
+    Site().SetAL2Code(QStringLiteral("3213"));
+    sites.push_back(Lines());
+    ASSERT_TRUE(sites[2] != sites[3]) << "the load brings the panel's access code";
+
+    for (int round = 0; round < 2; ++round) {
+        for (int step = int(sites.size()) - 2; step >= 0; --step) {
+            Undo();
+            EXPECT_TRUE(Lines() == sites[size_t(step)]) << "undo to step " << step;
+            ASSERT_TRUE(PollOnce());
+        }
+        EXPECT_FALSE(CanUndo()) << "the typed version is no step to undo";
+        for (size_t step = 1; step < sites.size(); ++step) {
+            Redo();
+            EXPECT_TRUE(Lines() == sites[step]) << "redo to step " << step;
+            ASSERT_TRUE(PollOnce());
+        }
+        EXPECT_FALSE(CanRedo());
+    }
+}
+
+// A version typed while no panel was on the line gives way to the panel's. Of the same rules,
+// what the typed version's rules set belongs to the panel's version, and the installer's steps
+// after it stay. Of other rules, what they set goes back as before the typed version, with no
+// step left: the site is the one the installer had.
+TEST_F(History, AVersionTypedOfflineGivesWayToThePanels)
+{
+    DECTSite();
+    const std::string before = Lines();
+    PanelLeaves();
+    TypeVersion("07A00");
+    Site().SetClientName(QStringLiteral("Acme"));
+
+    PollUntilVersion("07A99");
+    EXPECT_EQ(Site().PagingMode(), pmRadioPager);
+    EXPECT_EQ(Site().PagerLevel(), 1);
+    Undo();
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(Site().MainVersion(), "07A99");
+    Redo();
+    EXPECT_EQ(Site().ClientName(), "Acme");
+
+    PanelLeaves();
+    NewSetup();
+    DECTSite();
+    PanelLeaves();
+    TypeVersion("07A00");
+    PollUntilVersion("10A00");
+    EXPECT_EQ(Lines(), before);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(Find<QComboBox>("ComboBoxPagingMode")->currentText(), "DECT");
 }
 
 // A site with zones 33 to 64 opened with a 32-zone panel on the line, then the panel at 10A00:
