@@ -363,7 +363,10 @@ TEST_F(TransferEdits, EveryEndOfATransferGivesTheEditsBack)
     const auto expectEditsWork = [&] {
         for (const tEditTry &edit : EditTries()) {
             if (Control(edit).isEnabled()) {
-                EXPECT_TRUE(Took(edit)) << edit.What;
+                // The firmware field takes a typed version only while no panel that told its
+                // own is on the line.
+                const bool typedVersion = QByteArrayView(edit.Control) == "EditFirmwareVersion";
+                EXPECT_EQ(Took(edit), !typedVersion || !Sequencer().PanelOnLine()) << edit.What;
             }
         }
     };

@@ -264,8 +264,12 @@ TEST_F(TransferEnd, APortThatDoesNotOpenWhenATransferBeginsEndsIt)
         EXPECT_TRUE(Form->CommsPanel().IsOpen());
         EXPECT_EQ(Sim.frames().size() > before ? char(Sim.frames().at(before).type) : 0, 'A');
         Messages.shown.clear();
-        if (!save)
+        if (!save) {
+            // The window is a new setup since the try above: the panel is given the populated
+            // site again, so that the load has something to bring.
+            PopulateSite();
             PanelHoldsTheSiteAtItsVersion();
+        }
         const qsizetype from = Sim.frames().size();
         Start(nullptr, save);
         ASSERT_TRUE(WaitForEnd());
