@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -309,6 +310,30 @@ TEST_F(History, AVersionTypedOfflineGivesWayToThePanels)
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
     EXPECT_EQ(Find<QComboBox>("ComboBoxPagingMode")->currentText(), "DECT");
+}
+
+// The older tool's file imported with a panel on the line: the site keeps the panel's version,
+// and the import is one step that Undo and Redo take back and forth while the polling goes on.
+TEST_F(History, AnImportWithAPanelOnTheLineKeepsItsVersion)
+{
+    PollUntilVersion("10A00");
+    Site().SetIsDirty(false);
+    QFile file(Files.file(QStringLiteral("old.LCF")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Lumetra Header]\r\nFileType=Vantor Kit\r\nMain Version=07A00\r\n"
+               "[Site Config]\r\nClient Name=imported\r\n");
+    file.close();
+    Dialogs.choose(file.fileName());
+    Form->OpenInifile();
+    EXPECT_EQ(Site().ClientName(), "imported");
+    EXPECT_EQ(Site().MainVersion(), "10A00");
+    const std::string imported = Lines();
+    Undo();
+    EXPECT_EQ(Site().ClientName(), "");
+    EXPECT_EQ(Site().MainVersion(), "10A00");
+    ASSERT_TRUE(PollOnce());
+    Redo();
+    EXPECT_TRUE(Lines() == imported);
 }
 
 // A site with zones 33 to 64 opened with a 32-zone panel on the line, then the panel at 10A00:
