@@ -121,11 +121,13 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
 {
     fPage = pAll ? 0 : fHost.ActivePageNumber();
     try {
-        // A save that cannot go whole does not begin: the panel never holds part of it.
-        if (pMode == seSave && !SaveCanGo(pAll)) {
-            FCheckNVM = false;
+        // A save that cannot go whole does not begin: the panel never holds part of it. Its link
+        // check waits until the save begins: the idle polling runs on under the box that says why
+        // it does not, and would ask the panel about its link for a save that never began.
+        const bool checkNVM = std::exchange(FCheckNVM, false);
+        if (pMode == seSave && !SaveCanGo(pAll))
             return;
-        }
+        FCheckNVM = checkNVM;
     } catch (const std::exception &e) {
         Fail(QString::fromUtf8(e.what()));
         return;

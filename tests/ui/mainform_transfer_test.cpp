@@ -465,6 +465,29 @@ TEST_F(MainFormTransfer, ADeviceInAZoneThePanelLacksStopsTheSaveBeforeItsFirstRe
     EXPECT_EQ(Sim.store().device(9).zone, 63);
 }
 
+// The idle polling runs on under the box of a save that is refused before it begins: it reads the
+// version and asks nothing about the program link for that save, so a panel without the link
+// brings no question about it.
+TEST_F(MainFormTransfer, TheIdlePollingUnderARefusedSavesBoxAsksNothingAboutTheLink)
+{
+    const QString refused = QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n"
+                                           "Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to "
+                                           "the panel: it must be a number from 1 to 8\n\n"
+                                           "The panel keeps its configuration as it was.");
+    Sim.setLinkFitted(false);
+    Show(Form->tabComment());
+    Site().SetAccTimeout(9);
+    bool polled = false;
+    Messages.whileShown = [&](const platform::MessageRequest &) { polled = PollOnce(); };
+    Messages.expect(refused);
+    Form->btnSaveAllToPanelClick();
+    Messages.whileShown = nullptr;
+    EXPECT_TRUE(polled);
+    EXPECT_EQ(Count('B'), 0);
+    EXPECT_EQ(Messages.texts(), QStringList{refused});
+    EXPECT_FALSE(Sequencer().Running());
+}
+
 // A value changed while the save runs gets past the check; the record refuses it and the box
 // says what did not go.
 TEST_F(MainFormTransfer, AValueSpoiledDuringTheSaveStopsItThereAndSaysSo)
