@@ -118,9 +118,9 @@ TEST_F(TransferEnd, AReconnectToAnotherFirmwareEndsTheTransferWithNothingClaimed
                 Sim.setFirmwareVersion("10A00");
             }
         };
-        const QString message =
-            changed + (save ? QStringLiteral("The panel may hold part of the configuration.")
-                            : QStringLiteral("The site is as it was before the load."));
+        const QString message = changed + (save ? QStringLiteral("The panel may hold part of the configuration: save "
+                                                                 "again to send all of it.")
+                                                : QStringLiteral("The site is as it was before the load."));
         Messages.expect(message);
         const qsizetype before = Sim.frames().size();
         Start(nullptr, save);
