@@ -45,7 +45,7 @@ QString FirmwareChangedText(const QString &pBefore, const QString &pNow, bool pL
 {
     return QStringLiteral("Error: the panel's firmware changed from \"%1\" to \"%2\"; the transfer did not complete")
                .arg(MessageQuote(pBefore), MessageQuote(pNow))
-         + (pLoad ? QStringLiteral("\n\nThe site is as it was before the load.")
+         + (pLoad ? QStringLiteral("\n\nThe site keeps nothing the load took.")
                   : QStringLiteral("\n\nThe panel may hold part of the configuration: save again to send all of it."));
 }
 

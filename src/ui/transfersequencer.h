@@ -264,10 +264,10 @@ private:
     int fReconnects = 0;
     // The version reply of this transfer was taken: a later one, after a reconnect, is no step on.
     bool fVersionTaken = false;
-    // The firmware version the panel told when the transfer first asked.
-    QString fFirmware;
     // The same for the link check's answer: one asked again after a reconnect tells nothing new.
     bool fLinkCheckTaken = false;
+    // The firmware version the panel told when the transfer first asked.
+    QString fFirmware;
     // The pages are done: after a reconnect, the closing handshake goes again.
     bool fPagesDone = false;
     // The pages of a load as they were before its first record, the history as it was before the

@@ -120,7 +120,7 @@ TEST_F(TransferEnd, AReconnectToAnotherFirmwareEndsTheTransferWithNothingClaimed
         };
         const QString message = changed + (save ? QStringLiteral("The panel may hold part of the configuration: save "
                                                                  "again to send all of it.")
-                                                : QStringLiteral("The site is as it was before the load."));
+                                                : QStringLiteral("The site keeps nothing the load took."));
         Messages.expect(message);
         const qsizetype before = Sim.frames().size();
         Start(nullptr, save);
