@@ -1,7 +1,9 @@
 #include "model/devicerecords.h"
 
 #include "framework/textrules.h"
+#include "model/devicesummary.h"
 #include "model/loopobjects.h"
+#include "model/refusals.h"
 #include "model/settinglabels.h"
 
 #include <algorithm>
@@ -109,6 +111,13 @@ QString tLPointData::StatusRecordCommonText()
     return Translate(QStringLiteral("Device Data"));
 }
 
+int tLPointData::PanelZones() const
+{
+    const tPexCompoundProperty *devices = Owner();
+    const auto *summary = dynamic_cast<const tLDeviceSummary *>(devices ? devices->Owner() : nullptr);
+    return summary ? summary->ZoneConfig()->ZoneData()->MZ() : 0;
+}
+
 QString tLPointData::GetDataToSend()
 {
     if (!EnabledForTransfer())
@@ -126,7 +135,19 @@ QString tLPointData::GetDataToSend()
     // The panel numbers device 256 as 0.
     data += QChar(n & 0xFF);
     data += ByteToSend(device->DevType(), ItemSetting(this, QStringLiteral("Device Type"), of));
-    data += ByteToSend(device->Zone(), ItemSetting(this, QStringLiteral("Zone"), of));
+    // A zone device calls through its zone: in a zone the panel has not got, its calls would go
+    // nowhere. The allocation stays, for the installer to choose another zone or a panel of newer
+    // firmware. Only a zone device's value is a zone; the others hold a group or an area, or
+    // nothing the panel routes by.
+    const int zone = device->Zone();
+    const int zones = PanelZones();
+    if (fDevice->IsZone(n) && zones > 0 && zone >= zones && zone <= 255)
+        RefuseValue(QStringLiteral("Cannot send the %1 \"Zone %2\"%3%4 to the panel: the panel has zones 1 to %5 only.")
+                        .arg(SettingLabel(this, QStringLiteral("Zone")))
+                        .arg(zone + 1)
+                        .arg(of, OnSettingSheet(this, QStringLiteral("Zone")))
+                        .arg(zones));
+    data += ByteToSend(zone, ItemSetting(this, QStringLiteral("Zone"), of));
     data += QChar(0);
     data += device->DeviceEnabledAsChar();
     data += QChar(0);

@@ -30,7 +30,8 @@ public:
     QString StatusRecordCommonText() override;
     // Max_Device, at most 256.
     int GetMaxSendIndex() override;
-    // The record of the device after SendIndex; SendIndex counts on past the last.
+    // The record of the device after SendIndex; SendIndex counts on past the last. A zone device
+    // allocated to a zone beyond the panel's zones is refused.
     QString GetDataToSend() override;
 
 protected:
@@ -42,6 +43,10 @@ protected:
     void Decode(const QString &pData, int pNumber) override;
 
 private:
+    // The zones the panel has (the zone record's MZ); 0 for a record that belongs to no device
+    // summary, where no panel is known.
+    int PanelZones() const;
+
     TLDeviceTypeList *fDevice;
 };
 

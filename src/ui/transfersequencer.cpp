@@ -4,6 +4,7 @@
 #include "comms/commsrecords.h"
 #include "comms/linkhandler.h"
 #include "comms/transferstatus.h"
+#include "framework/textrules.h"
 #include "framework/undoredo.h"
 #include "model/allcfgdata.h"
 #include "model/sitefile.h"
@@ -38,6 +39,14 @@ QString NothingSentMessage(const QStringList &pRefusals)
 QString GiveUpText()
 {
     return QStringLiteral("Error: cannot communicate with panel");
+}
+
+QString FirmwareChangedText(const QString &pBefore, const QString &pNow, bool pLoad)
+{
+    return QStringLiteral("Error: the panel's firmware changed from \"%1\" to \"%2\"; the transfer did not complete")
+               .arg(MessageQuote(pBefore), MessageQuote(pNow))
+         + (pLoad ? QStringLiteral("\n\nThe site keeps nothing the load took.")
+                  : QStringLiteral("\n\nThe panel may hold part of the configuration: save again to send all of it."));
 }
 
 } // namespace
@@ -112,11 +121,13 @@ void TTransferSequencer::StartLoadSave(bool pAll, tStatusEntryType pMode)
 {
     fPage = pAll ? 0 : fHost.ActivePageNumber();
     try {
-        // A save that cannot go whole does not begin: the panel never holds part of it.
-        if (pMode == seSave && !SaveCanGo(pAll)) {
-            FCheckNVM = false;
+        // A save that cannot go whole does not begin: the panel never holds part of it. Its link
+        // check waits until the save begins: the idle polling runs on under the box that says why
+        // it does not, and would ask the panel about its link for a save that never began.
+        const bool checkNVM = std::exchange(FCheckNVM, false);
+        if (pMode == seSave && !SaveCanGo(pAll))
             return;
-        }
+        FCheckNVM = checkNVM;
     } catch (const std::exception &e) {
         Fail(QString::fromUtf8(e.what()));
         return;
@@ -341,9 +352,9 @@ void TTransferSequencer::Reconnect()
     BeginTransfer();
 }
 
-void TTransferSequencer::GiveUp(const QString &pMessage, bool pOutOfStep)
+void TTransferSequencer::GiveUp(const QString &pMessage, bool pPutBack)
 {
-    if (pOutOfStep && Loading())
+    if (pPutBack && Loading())
         PutBackPagesOfLoad();
     // The state goes first: NAKs that arrive while the message is open find no transfer to give
     // up again, and the closed port brings no more of them.
@@ -574,6 +585,24 @@ void TTransferSequencer::TakeVersion()
     }
 }
 
+bool TTransferSequencer::FirmwareChanged(const QString &pVersion)
+{
+    if (FDataType == dtNone)
+        return false;
+    if (!fVersionTaken) {
+        fFirmware = pVersion;
+        return false;
+    }
+    if (pVersion == fFirmware)
+        return false;
+    // What went before may not stand in this firmware, or mean there what it meant to the one
+    // that took it, and a record left to go again was made for the other: nothing more goes, and
+    // what a load took is put back, as it is when the panel answered out of step. The site keeps
+    // its version; the idle polling reads the new one once the transfer has ended.
+    GiveUp(FirmwareChangedText(fFirmware, pVersion, Loading()), true);
+    return true;
+}
+
 void TTransferSequencer::MovedOn()
 {
     fFallBacks = 0;
@@ -791,6 +820,10 @@ void TTransferSequencer::CommsHandlerRcvRec(const tInCommsRecord *pRecord)
         Answered([this, data = pRecord->Data()] { NVMLinkReply(data); });
     } else {
         const QString data = pRecord->Data();
+        if (answers == tAwaiting::Version && FirmwareChanged(data)) {
+            AutoHandshakeFlag = true;
+            return;
+        }
         bool taken = false;
         try {
             taken = fSiteFile.LoadData(type, data);

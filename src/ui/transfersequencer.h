@@ -78,7 +78,14 @@ public:
 // A load given up because the panel answered out of step puts back every page it loaded, as they
 // were before it began, and the history with them: records may have been taken under another's
 // number, and no Undo or Redo may bring one back. One given up on silence or a lost line, or
-// cancelled, keeps what it took and its steps; each record taken is its own.
+// cancelled, keeps what it took, as one step.
+//
+// A reconnect asks the panel's firmware version again. Another version text than the transfer's
+// first reply told (another build, even of the same rules) is another panel as far as the
+// transfer knows: the records it holds and the layout it takes may differ. The transfer ends
+// with a message naming both versions, without taking that reply into the site; a save sends
+// nothing more, and a load is put back as one out of step is. The idle polling then reads the
+// new version as it does any, and the next transfer starts afresh at it.
 //
 // However a transfer ends, every request it made is forgotten, the pages' too: an answer that
 // comes after it is taken by no page. A save asks for no record, so a record during a save is an
@@ -165,6 +172,9 @@ private:
     void Advance();
     void AdvanceSteps();
     void TakeVersion();
+    // The first version reply of the transfer is remembered; one after a reconnect that tells
+    // another firmware ends the transfer, untaken, and answers True.
+    bool FirmwareChanged(const QString &pVersion);
     void RequestVersion();
     void SendCheckNVM();
     // Sends a link record that asks for an answer (the program-link check, the version request)
@@ -204,8 +214,9 @@ private:
     // A reply that answers nothing outstanding: dropped, and counted against the transfer.
     void Stray();
     // Ends the transfer as abandoned: link idle, port closed (the idle polling opens it again). A
-    // load given up out of step puts its pages back first.
-    void GiveUp(const QString &pMessage, bool pOutOfStep = false);
+    // load whose records cannot be trusted (pPutBack: the panel answered out of step, or another
+    // firmware answers) puts its pages back first.
+    void GiveUp(const QString &pMessage, bool pPutBack = false);
     // Closes the port as this object's own step, which is no loss of the port.
     void ClosePort();
     void PortClosed(void *Sender);
@@ -262,6 +273,8 @@ private:
     bool fVersionTaken = false;
     // The same for the link check's answer: one asked again after a reconnect tells nothing new.
     bool fLinkCheckTaken = false;
+    // The firmware version the panel told when the transfer first asked.
+    QString fFirmware;
     // The pages are done: after a reconnect, the closing handshake goes again.
     bool fPagesDone = false;
     // The pages of a load as they were before its first record, the history as it was before the

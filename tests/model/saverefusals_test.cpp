@@ -111,6 +111,54 @@ TEST_F(SaveRefusals, OnlyRecordsThatTakePartAreChecked)
     EXPECT_EQ(Data.DeviceSummary()->Devices()->SaveRefusals().size(), 2);
 }
 
+// A zone device allocated to a zone beyond the zones the panel's firmware has (32 below 08A00 and
+// while no version is known, 64 from 08A00) is refused by its number and its zone as the Device
+// Summary shows them, by a save of everything and by either device sheet's. Only a zone device's
+// value is a zone: a group or area device's is not, nor a value the panel routes nothing by. The
+// device keeps its zone.
+TEST_F(SaveRefusals, AZoneDeviceBeyondThePanelsZonesIsNamedWithItsZone)
+{
+    const auto refusal = [](int pZone, int pZones) {
+        return QStringLiteral("Cannot send the Zone/Group/Area \"Zone %1\" of device 5 on the Device Summary sheet "
+                              "to the panel: the panel has zones 1 to %2 only.")
+            .arg(pZone)
+            .arg(pZones);
+    };
+    const struct
+    {
+        const char *version;
+        int type;
+        int zone; // from 0
+        bool enabled;
+        QString refused; // empty: none
+    } rows[] = {
+        {"07A99", 7, 31, true, {}},
+        {"07A99", 7, 32, true, refusal(33, 32)},
+        {"07A99", 7, 39, false, refusal(40, 32)}, // its record carries the zone all the same
+        {"", 7, 39, true, refusal(40, 32)},
+        {"08A00", 7, 39, true, {}},
+        {"10A00", 7, 63, true, {}},
+        {"10A00", 7, 64, true, refusal(65, 64)},
+        {"07A99", 4, 39, true, {}}, // a group
+        {"07A99", 1, 39, true, {}}, // an area
+        {"07A99", 2, 39, true, {}}, // no kind
+        {"07A99", 0, 39, true, {}}, // not fitted
+    };
+    TLDeviceType *device = Data.DeviceSummary()->Device(5);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.version << " type " << row.type << " zone value " << row.zone);
+        Data.SetMainVersion(QString::fromLatin1(row.version));
+        device->SetDevType(row.type);
+        device->SetDeviceEnabled(row.enabled);
+        device->SetZone(row.zone);
+        const QStringList expected = row.refused.isEmpty() ? QStringList() : QStringList{row.refused};
+        EXPECT_EQ(Data.SaveRefusals(), expected);
+        EXPECT_EQ(Data.DeviceSummary()->SaveRefusals(), expected);
+        EXPECT_EQ(Data.DeviceSummary()->Devices()->SaveRefusals(), expected);
+        EXPECT_EQ(device->Zone(), row.zone);
+    }
+}
+
 TEST_F(SaveRefusals, ASaveThatPassesItsCheckSendsEveryRecordFromTheFirst)
 {
     Whole.CopyTime = true;

@@ -75,15 +75,17 @@ std::optional<FrameRule> parseFrames(const QString &text)
 // of it go unanswered, and the handshake the link then falls back with is refused. Silent: the
 // same, but the fall-back is answered. Stall: the same, but the fall-back gets the frame's late
 // answer, and from then on nothing is answered. Again: the frame is answered, and once more
-// ahead of the next frame's answer.
+// ahead of the next frame's answer. Firmware: from that frame on the panel is of another firmware
+// version, as one updated or swapped while the line was down; the frame is answered by it.
 struct Action
 {
-    enum Kind { Late, Twice, Again, Nak, Drop, Silent, Stall } kind = Late;
+    enum Kind { Late, Twice, Again, Nak, Drop, Silent, Stall, Firmware } kind = Late;
     int ms = 0;
+    QByteArray firmware;
 };
 
-// "FRAMES:ACTION", the action a number of ms (late), "twice", "again", "nak", "drop", "silent"
-// or "stall".
+// "FRAMES:ACTION", the action a number of ms (late), "twice", "again", "nak", "drop", "silent",
+// "stall" or "firmware=TEXT".
 std::optional<std::pair<FrameRule, Action>> parseRule(const QString &text)
 {
     const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
@@ -98,8 +100,12 @@ std::optional<std::pair<FrameRule, Action>> parseRule(const QString &text)
     };
     const auto name = std::find_if(std::cbegin(named), std::cend(named),
                                    [&](const auto &each) { return what == QLatin1String(each.first); });
+    const QString firmware = QStringLiteral("firmware=");
     if (name != std::cend(named)) {
         action.kind = name->second;
+    } else if (what.startsWith(firmware)) {
+        action.kind = Action::Firmware;
+        action.firmware = what.mid(firmware.size()).toLatin1();
     } else {
         bool ok = false;
         action.ms = what.toInt(&ok);
@@ -131,6 +137,9 @@ void apply(panel_sim::PanelSimulator &panel, const Action &action)
     case Action::Stall:
         panel.dropOut(panel_sim::Reply::Normal);
         break;
+    case Action::Firmware:
+        panel.setFirmwareVersion(action.firmware);
+        break;
     }
 }
 
@@ -151,6 +160,7 @@ const char *noteOf(const Action &action)
     case Action::Drop:
     case Action::Silent:
     case Action::Stall: return " dropped out";
+    case Action::Firmware: return " answered by the new firmware";
     }
     return "";
 }
@@ -204,9 +214,10 @@ int main(int argc, char **argv)
                        "as said, TYPE[NUMBER]:ACTION with ACTION a delay in ms, twice (at once), again (once more "
                        "ahead of the next frame's answer), nak, drop (that frame and the link's three resends go "
                        "unanswered, and the handshake it falls back with is refused), silent (the same, but the "
-                       "fall-back is answered) or stall (the same, but the fall-back gets the frame's late answer, "
-                       "and from then on the panel answers nothing); e.g. --then J2:drop --then '\\:4500' --then "
-                       "A:drop (repeatable, in order)."),
+                       "fall-back is answered), stall (the same, but the fall-back gets the frame's late answer, "
+                       "and from then on the panel answers nothing) or firmware=TEXT (from that frame on the panel "
+                       "has that firmware version, and answers the frame so); e.g. --then J2:drop --then '\\:4500' "
+                       "--then A:drop, or --then J40:drop --then '\\:firmware=10A00' (repeatable, in order)."),
         QStringLiteral("step"));
     parser.addOptions({portOption, dirOption, paceOption, firmwareOption, noLinkOption, logOption, lateOption, nakOption,
                        twiceOption, dropOption, thenOption});
@@ -240,7 +251,7 @@ int main(int argc, char **argv)
                              qPrintable(text));
                 return 2;
             }
-            rules << std::make_pair(*frames, Action{kind, 0});
+            rules << std::make_pair(*frames, Action{kind, 0, {}});
         }
     }
     for (const QString &text : parser.values(thenOption)) {

@@ -15,6 +15,7 @@
 #include "model/siteconfig.h"
 #include "panel/panelline.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -383,6 +384,108 @@ TEST_F(MainFormTransfer, ARecordTheVersionSwitchesOnIsCheckedBeforeTheFirstRecor
     EXPECT_EQ(Count('\\'), 1);
     EXPECT_EQ(Sim.store().differences(before), QStringList());
     EXPECT_FALSE(Status->isVisible());
+}
+
+// A zone device in a zone the panel has not got: a save that sends device records refuses it
+// before its first record, in one box with the other refusals, whether the site knew the panel's
+// firmware as the save began or the panel tells it then. The allocation stays, and a panel that
+// has the zone takes the whole site.
+TEST_F(MainFormTransfer, ADeviceInAZoneThePanelLacksStopsTheSaveBeforeItsFirstRecord)
+{
+    const QString zone40 = QStringLiteral("Cannot send the Zone/Group/Area \"Zone 40\" of device 5 on the Device "
+                                          "Summary sheet to the panel: the panel has zones 1 to 32 only.");
+    const QString zone64 = QStringLiteral("Cannot send the Zone/Group/Area \"Zone 64\" of device 9 on the Device "
+                                          "Summary sheet to the panel: the panel has zones 1 to 32 only.");
+    const QString accept = QStringLiteral("Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to the "
+                                          "panel: it must be a number from 1 to 8");
+    const auto box = [](const QStringList &pRefusals) {
+        return QStringLiteral("Nothing was sent to the panel: %1 settings cannot be sent.\n\n").arg(pRefusals.size())
+             + pRefusals.join(u'\n') + QStringLiteral("\n\nThe panel keeps its configuration as it was.");
+    };
+    const auto writes = [this] {
+        return std::count_if(Sim.frames().cbegin(), Sim.frames().cend(),
+                             [](const panel_sim::PcFrame &f) { return PanelStore::isWrite(f.type); });
+    };
+    Sim.setFirmwareVersion("07A99");
+    Site().SetMainVersion(QStringLiteral("10A00"));
+    PopulateSite();
+    // A level the pager-level lists of every firmware offer.
+    Site().SetPagerLevel(3);
+    TLDeviceType *device5 = Site().AllCfgData()->DeviceSummary()->Device(5);
+    TLDeviceType *device9 = Site().AllCfgData()->DeviceSummary()->Device(9);
+    for (TLDeviceType *device : {device5, device9})
+        device->SetDevType(7);
+    device5->SetZone(39);
+    device9->SetZone(63);
+
+    // The site was made for 10A00: the 07A99 panel's version, told as the save begins, refuses.
+    Show(Form->tabComment());
+    Messages.expect(box({zone40, zone64}));
+    Form->btnSaveAllToPanelClick();
+    EXPECT_TRUE(WaitForEnd());
+    EXPECT_EQ(Messages.texts(), QStringList{box({zone40, zone64})});
+    EXPECT_EQ(Count('\\'), 1);
+    EXPECT_EQ(writes(), 0);
+    EXPECT_EQ(Site().MainVersion(), QStringLiteral("07A99"));
+    Messages.shown.clear();
+
+    // Known from the start: not even the handshake goes.
+    Site().SetAccTimeout(9);
+    const struct
+    {
+        QWidget *sheet; // none: Save All
+        QStringList refusals;
+    } rows[] = {
+        {nullptr, {zone40, zone64, accept}},
+        {Form->tabLoopSummary(), {zone40, zone64}},
+        {Form->tabDevices(), {zone40, zone64}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(box(row.refusals).toStdString());
+        const qsizetype frames = Sim.frames().size();
+        Show(row.sheet ? row.sheet : Form->tabComment());
+        Messages.expect(box(row.refusals));
+        row.sheet ? Form->btnSavetoPanelClick() : Form->btnSaveAllToPanelClick();
+        EXPECT_TRUE(WaitForEnd());
+        EXPECT_EQ(Messages.texts(), QStringList{box(row.refusals)});
+        EXPECT_EQ(Sim.frames().size(), frames);
+        Messages.shown.clear();
+    }
+    EXPECT_EQ(device5->Zone(), 39);
+    EXPECT_EQ(device9->Zone(), 63);
+
+    Show(Form->tabComment());
+    Site().SetAccTimeout(8);
+    Sim.setFirmwareVersion("10A00");
+    ASSERT_TRUE(PollOnce());
+    SaveAll();
+    EXPECT_EQ(Messages.texts(), QStringList());
+    EXPECT_EQ(Sim.store().differences(StoreOfModel()), QStringList());
+    EXPECT_EQ(Sim.store().device(5).zone, 39);
+    EXPECT_EQ(Sim.store().device(9).zone, 63);
+}
+
+// The idle polling runs on under the box of a save that is refused before it begins: it reads the
+// version and asks nothing about the program link for that save, so a panel without the link
+// brings no question about it.
+TEST_F(MainFormTransfer, TheIdlePollingUnderARefusedSavesBoxAsksNothingAboutTheLink)
+{
+    const QString refused = QStringLiteral("Nothing was sent to the panel: 1 setting cannot be sent.\n\n"
+                                           "Call Accept Timeout \"9\" on the Site Config sheet cannot be sent to "
+                                           "the panel: it must be a number from 1 to 8\n\n"
+                                           "The panel keeps its configuration as it was.");
+    Sim.setLinkFitted(false);
+    Show(Form->tabComment());
+    Site().SetAccTimeout(9);
+    bool polled = false;
+    Messages.whileShown = [&](const platform::MessageRequest &) { polled = PollOnce(); };
+    Messages.expect(refused);
+    Form->btnSaveAllToPanelClick();
+    Messages.whileShown = nullptr;
+    EXPECT_TRUE(polled);
+    EXPECT_EQ(Count('B'), 0);
+    EXPECT_EQ(Messages.texts(), QStringList{refused});
+    EXPECT_FALSE(Sequencer().Running());
 }
 
 // A value changed while the save runs gets past the check; the record refuses it and the box

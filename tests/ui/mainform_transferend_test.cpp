@@ -1,7 +1,8 @@
 // How a transfer ends and what it leaves: a load put back leaves no step that brings its records
-// back; an ended transfer leaves no request a late answer could still fill; one refusal at the end
-// fails no transfer; a port that does not open when a transfer begins or again for a reconnect,
-// and a panel that answers only a repeated link check, end the transfer with the message.
+// back; an ended transfer leaves no request a late answer could still fill; a reconnect to another
+// firmware ends the transfer with nothing claimed; one refusal at the end fails no transfer; a
+// port that does not open when a transfer begins or again for a reconnect, and a panel that
+// answers only a repeated link check, end the transfer with the message.
 
 #include "comms/commspanel.h"
 #include "framework/valuesnapshot.h"
@@ -27,6 +28,13 @@ protected:
     }
     // The number of values that differ from pValues, which are put back.
     static int Changed(const tValueSnapshot &pValues) { return pValues.Restore(); }
+    // The site as a Save As writes it, one line each (a failure shows the lines that differ).
+    std::string SiteText()
+    {
+        QStringList lines;
+        Site().Save(lines, false, 0);
+        return lines.join(u'\n').toStdString();
+    }
 };
 
 // Whether a record or request went since pFrom: the closing handshake is the first 'A' after one.
@@ -71,6 +79,134 @@ TEST_F(TransferEnd, ALoadPutBackLeavesNoStepThatBringsItsRecordsBack)
         EXPECT_EQ(StoreOfModel().differences(unedited), QStringList()) << "undo took back the edit";
         Form->ActionRedoExecute();
         EXPECT_EQ(StoreOfModel().differences(edited), QStringList()) << "redo brought back the edit";
+        EXPECT_FALSE(Form->UndoRedo().CanRedo());
+        Reset();
+    }
+}
+
+// The panel drops out at device 40 and answers the reconnect as another firmware, as one updated
+// or swapped while the line was down: what went before may not stand in it. The transfer ends
+// with the message naming both versions and takes nothing of that reply: a save sends no record
+// more, a load puts the site and its history back as they were before it. The idle polling then
+// reads the new version, and the next transfer is whole at it.
+TEST_F(TransferEnd, AReconnectToAnotherFirmwareEndsTheTransferWithNothingClaimed)
+{
+    const QString changed = QStringLiteral(
+        "Error: the panel's firmware changed from \"07A00\" to \"10A00\"; the transfer did not complete\n\n");
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "Save All" : "Load All");
+        Sim.setFirmwareVersion("07A00");
+        Site().SetMainVersion(QStringLiteral("07A00"));
+        Site().SetPagerLevel(3);
+        std::string unedited;
+        std::string edited;
+        if (!save) {
+            PanelHoldsTheSiteAtItsVersion();
+            unedited = SiteText();
+            Site().RVXCustNames()->Item(0)->SetName(QStringLiteral("Ward 7"));
+            edited = SiteText();
+            Messages.shown.clear();
+        }
+        const QList<QByteArray> firstForty = WritesOfModel().mid(0, 40);
+        qsizetype reconnect = -1; // the version request after the drop-out
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (reconnect < 0 && (Writes(pFrame, 'J', 40) || Asks(pFrame, 'I', 40))) {
+                reconnect = 0;
+                Sim.dropOut(Reply::Nak);
+            } else if (reconnect == 0 && pFrame.type == '\\') {
+                reconnect = Sim.frames().size();
+                Sim.setFirmwareVersion("10A00");
+            }
+        };
+        const QString message = changed + (save ? QStringLiteral("The panel may hold part of the configuration: save "
+                                                                 "again to send all of it.")
+                                                : QStringLiteral("The site keeps nothing the load took."));
+        Messages.expect(message);
+        const qsizetype before = Sim.frames().size();
+        Start(nullptr, save);
+        ASSERT_TRUE(WaitForEnd());
+        Sim.onFrame = nullptr;
+        ASSERT_GT(reconnect, 0) << "the reconnect asked for the version";
+        EXPECT_EQ(Messages.texts(), QStringList{message});
+        EXPECT_FALSE(Status->isVisible());
+        EXPECT_FALSE(DataSent(Sim.frames(), reconnect)) << Sim.frameTypes().mid(reconnect).toStdString();
+        EXPECT_EQ(Site().MainVersion(), QStringLiteral("07A00")) << "the reply that ended it was not taken";
+        if (save) {
+            EXPECT_EQ(WritesReceived(Sim.frames().mid(before)), firstForty);
+        } else {
+            EXPECT_EQ(SiteText(), edited);
+            EXPECT_FALSE(Site().IsDirty());
+            Form->ActionUndoExecute();
+            EXPECT_EQ(SiteText(), unedited) << "undo took back the edit";
+            Form->ActionRedoExecute();
+            EXPECT_EQ(SiteText(), edited) << "redo brought back the edit";
+            EXPECT_FALSE(Form->UndoRedo().CanRedo());
+        }
+
+        Messages.shown.clear();
+        ASSERT_TRUE(PollOnce());
+        EXPECT_EQ(Site().MainVersion(), QStringLiteral("10A00"));
+        const qsizetype from = Sim.frames().size();
+        Start(nullptr, save);
+        ASSERT_TRUE(WaitForEnd());
+        if (save) {
+            ExpectWhole(true, from);
+        } else {
+            EXPECT_EQ(StoreOfModel().differences(Sim.store()), QStringList());
+            EXPECT_EQ(Messages.texts(), QStringList());
+        }
+        Reset();
+    }
+}
+
+// A load that ends keeping what came, cancelled or with its port lost, after a drop-out and a
+// reconnect to the same firmware, is one step: one Undo gives the site before it, one Redo what
+// came.
+TEST_F(TransferEnd, ALoadThatKeepsWhatCameAfterAReconnectIsOneStep)
+{
+    const QString lost = QStringLiteral("Error: serial port COM7 was lost; the transfer did not complete");
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "port lost");
+        ASSERT_TRUE(Sim.comeBack());
+        PanelHoldsTheSiteAtItsVersion();
+        const std::string before = SiteText();
+        const PanelStore unloaded = StoreOfModel();
+        Messages.shown.clear();
+        bool droppedOut = false;
+        bool atSixty = false;
+        Sim.onFrame = [&](const PcFrame &pFrame) {
+            if (!droppedOut && Asks(pFrame, 'I', 40)) {
+                droppedOut = true;
+                Sim.dropOut(Reply::Nak);
+            } else if (droppedOut && !atSixty && Asks(pFrame, 'I', 60)) {
+                atSixty = true;
+                cancel ? Sim.setMuted(true) : Sim.script(Reply::HangUp);
+            }
+        };
+        if (!cancel)
+            Messages.expect(lost);
+        Start(nullptr, false);
+        ASSERT_TRUE(panel_sim::waitUntil([&] { return atSixty; }));
+        if (cancel) {
+            Messages.expect(TfrmStatus::kCancelQuestion, MessageButton::Yes);
+            Messages.expect(TfrmStatus::kAbortedMessage);
+            Status->btnCancelClick();
+        }
+        ASSERT_TRUE(WaitForEnd());
+        Sim.onFrame = nullptr;
+        Sim.setMuted(false);
+        const QStringList messages =
+            cancel ? QStringList{TfrmStatus::kCancelQuestion, TfrmStatus::kAbortedMessage} : QStringList{lost};
+        EXPECT_EQ(Messages.texts(), messages);
+        const PanelStore kept = StoreOfModel();
+        for (int n = 1; n <= PanelStore::kDevices; ++n)
+            EXPECT_EQ(kept.device(n), n < 60 ? Sim.store().device(n) : unloaded.device(n)) << "device " << n;
+        const std::string loaded = SiteText();
+
+        Form->ActionUndoExecute();
+        EXPECT_EQ(SiteText(), before) << "one undo gave the site before the load";
+        Form->ActionRedoExecute();
+        EXPECT_EQ(SiteText(), loaded) << "one redo gave what came";
         EXPECT_FALSE(Form->UndoRedo().CanRedo());
         Reset();
     }
